@@ -1,0 +1,164 @@
+#include "platform/desktop.hpp"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <optional>
+
+#include "platform/input.hpp"
+#include "platform/process.hpp"
+#include "platform/x11.hpp"
+
+namespace vesk {
+namespace {
+
+std::optional<KeyName> key_name(const SDL_Keysym& keysym) {
+    // Digits go by their place on the keyboard, and so do letters on a layout that has no Latin ones.
+    if (keysym.scancode >= SDL_SCANCODE_1 && keysym.scancode <= SDL_SCANCODE_7) {
+        return digit_key(1 + keysym.scancode - SDL_SCANCODE_1);
+    }
+    const bool by_place = keysym.sym > 0x7F && keysym.scancode >= SDL_SCANCODE_A && keysym.scancode <= SDL_SCANCODE_Z;
+    switch (by_place ? SDLK_a + (keysym.scancode - SDL_SCANCODE_A) : keysym.sym) {
+    case SDLK_TAB: return KeyName::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyName::Enter;
+    case SDLK_ESCAPE: return KeyName::Escape;
+    case SDLK_v: return KeyName::V;
+    case SDLK_a: return KeyName::A;
+    case SDLK_c: return KeyName::C;
+    case SDLK_l: return KeyName::L;
+    default: return std::nullopt;
+    }
+}
+
+Point point(int x, int y) {
+    return {static_cast<double>(x), static_cast<double>(y)};
+}
+
+class SdlDesktop final : public Desktop {
+public:
+    explicit SdlDesktop(SDL_Window* window) : window_(window) {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") x11_ = std::make_unique<X11Services>();
+    }
+    ~SdlDesktop() override {
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+    SdlDesktop(const SdlDesktop&) = delete;
+    SdlDesktop& operator=(const SdlDesktop&) = delete;
+
+    bool is_open() const override { return open_; }
+
+    void show(Image image) override {
+        SDL_Surface* target = SDL_GetWindowSurface(window_);
+        if (target == nullptr) return;
+        SDL_ConvertPixels(std::min(image.width, target->w), std::min(image.height, target->h), SDL_PIXELFORMAT_RGB888,
+                          image.pixels.data(), image.width * static_cast<int>(sizeof(std::uint32_t)),
+                          target->format->format, target->pixels, target->pitch);
+        SDL_UpdateWindowSurface(window_);
+    }
+
+    void take_events(double secs) override {
+        SDL_Event event;
+        int waiting = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(secs * 1000)));
+        for (; waiting != 0; waiting = SDL_PollEvent(&event)) take(event);
+    }
+
+    std::string clipboard_text() override {
+        // Events go on being taken meanwhile, since the clipboard's owner may be this very window.
+        if (x11_) return X11Services::read_clipboard(SDL_PumpEvents);
+        const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+        return text ? text.get() : "";
+    }
+
+    void set_clipboard_text(std::string_view text) override { SDL_SetClipboardText(std::string(text).c_str()); }
+
+    double idle_secs() override {
+        const double own = time_now() - last_input_;
+        return x11_ ? x11_->idle_secs().value_or(own) : own;
+    }
+
+    bool on_battery() override { return SDL_GetPowerInfo(nullptr, nullptr) == SDL_POWERSTATE_ON_BATTERY; }
+
+private:
+    void take(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT: open_ = false; return;
+        case SDL_WINDOWEVENT: take_window_event(event.window); return;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: take_key(event.key); break;
+        case SDL_TEXTINPUT:
+            if (!modifiers_.ctrl) input_text(event.text.text);
+            break;
+        case SDL_MOUSEMOTION: input_motion(point(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEWHEEL: input_wheel(event.wheel.preciseY); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            dragging_ = event.type == SDL_MOUSEBUTTONDOWN;
+            input_button(dragging_, point(event.button.x, event.button.y));
+            break;
+        default: return;
+        }
+        last_input_ = time_now();
+    }
+
+    void take_key(const SDL_KeyboardEvent& event) {
+        modifiers_ = {.ctrl = (event.keysym.mod & KMOD_CTRL) != 0, .shift = (event.keysym.mod & KMOD_SHIFT) != 0};
+        input_modifiers(modifiers_);
+        // Alt+Tab and its kin are the desktop's, even when it lets them through.
+        if (event.type == SDL_KEYUP || (event.keysym.mod & (KMOD_LALT | KMOD_GUI)) != 0) return;
+
+        if (event.keysym.sym == SDLK_BACKSPACE) input_backspace();
+        if (const auto name = key_name(event.keysym)) input_key(*name, modifiers_, event.repeat != 0);
+    }
+
+    void take_window_event(const SDL_WindowEvent& event) {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: canvas_resize(event.data1, event.data2); break;
+        case SDL_WINDOWEVENT_EXPOSED: SDL_UpdateWindowSurface(window_); break;
+        case SDL_WINDOWEVENT_LEAVE:
+            if (!dragging_) input_motion(kPointerAway);
+            break;
+        default: break;
+        }
+    }
+
+    SDL_Window* window_;
+    std::unique_ptr<X11Services> x11_;
+    bool open_ = true;
+    bool dragging_ = false;
+    Modifiers modifiers_;
+    double last_input_ = time_now();
+};
+
+/// Only drivers whose display is announced are tried; SDL would otherwise settle for one that shows nothing.
+const char* announced_drivers() {
+    const bool wayland = !env_get("WAYLAND_DISPLAY").empty();
+    if (env_get("DISPLAY").empty()) return wayland ? "wayland" : nullptr;
+    return wayland ? "x11,wayland" : "x11";
+}
+
+}  // namespace
+
+std::unique_ptr<Desktop> connect_desktop(int width, int height, std::string_view title) {
+    const char* drivers = announced_drivers();
+    if (drivers == nullptr) return nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+
+    // Showing a finished picture through OpenGL would cost ten times the memory and the processor.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Window* window = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_RESIZABLE);
+    if (window == nullptr) {
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::make_unique<SdlDesktop>(window);
+}
+
+}  // namespace vesk

@@ -1,0 +1,48 @@
+// What the window needs of a desktop, and the one that is no desktop at all.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/canvas.hpp"
+#include "platform/clock.hpp"
+
+namespace vesk {
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    virtual bool is_open() const = 0;
+    virtual void show(Image image) = 0;
+    /// Hands the events that have come to the input queue, after waiting up to `secs` for the first.
+    virtual void take_events(double secs) = 0;
+
+    virtual std::string clipboard_text() = 0;
+    virtual void set_clipboard_text(std::string_view text) = 0;
+    virtual double idle_secs() = 0;
+    virtual bool on_battery() = 0;
+};
+
+/// A real window through SDL; null when there is no display.
+std::unique_ptr<Desktop> connect_desktop(int width, int height, std::string_view title);
+
+/// Shows nothing and has no user: its surroundings are whatever is written into it.
+class Offscreen final : public Desktop {
+public:
+    bool open = true;
+    std::string clipboard;
+    double idle = 0;
+    bool battery = false;
+
+    bool is_open() const override { return open; }
+    void show(Image /*image*/) override {}
+    void take_events(double secs) override { sleep_secs(secs); }
+    std::string clipboard_text() override { return clipboard; }
+    void set_clipboard_text(std::string_view text) override { clipboard = text; }
+    double idle_secs() override { return idle; }
+    bool on_battery() override { return battery; }
+};
+
+}  // namespace vesk
