@@ -1,0 +1,67 @@
+#include "screens/wallet/send_flow.hpp"
+
+#include "ui/focus.hpp"
+#include "ui/text_store.hpp"
+
+namespace vesk {
+namespace key {
+constexpr Key<SendPhase> send_phase{"send_phase", SendPhase::Compose};
+}
+
+namespace {
+
+void enter(SendPhase phase) {
+    st_set(key::send_phase, phase);
+    st_reset(key::send_err);
+}
+
+template <class Kind>
+const Kind* lookup_as() {
+    const auto& lookup = st_get(key::send_lookup);
+    return lookup ? std::get_if<Kind>(&*lookup) : nullptr;
+}
+
+}  // namespace
+
+SendPhase send_phase() {
+    return st_get(key::send_phase);
+}
+
+void send_go(SendPhase phase) {
+    enter(phase);
+    focus_next_frame();
+}
+
+void send_reset() {
+    for (const std::string_view id : {kRecipientField, kAmountField, kMemoField, kSendPasswordField}) tf_clear(id);
+    enter(SendPhase::Compose);
+    st_reset(key::send_lookup);
+    st_reset(key::send_p);
+}
+
+std::optional<LookupVerified> send_verified() {
+    const auto* verified = lookup_as<LookupVerified>();
+    if (verified == nullptr || verified->address != tf_get(kRecipientField)) return std::nullopt;
+    return *verified;
+}
+
+bool send_is_live() {
+    return send_phase() != SendPhase::Compose || lookup_as<LookupPending>() != nullptr;
+}
+
+void send_prepared(const Prepared& payment) {
+    st_set(key::send_p, payment);
+    send_go(SendPhase::Review);
+}
+
+void send_signed() {
+    tf_clear(kSendPasswordField);
+    enter(SendPhase::Progress);
+}
+
+void send_rejected(const std::string& message) {
+    st_set(key::send_err, message);
+    tf_select_all(kSendPasswordField);
+}
+
+}  // namespace vesk
