@@ -23,6 +23,8 @@ constexpr double kLargestSize = 512;
 constexpr int kPhases = 4;
 /// FreeType's unit of length.
 constexpr int kPerPixel = 64;
+/// Keeps a position exactly between two others from rounding either way with the last bit of a sum.
+constexpr double kNudge = 1e-6;
 
 struct Glyph {
     FT_UInt index = 0;
@@ -176,8 +178,7 @@ void px_text(Font font, Point top_left, Colour colour, std::string_view text) {
     Face* face = face_of(font);
     if (face == nullptr) return;
 
-    // The nudge keeps a baseline on a half pixel from rounding either way with the last bit of the ascent.
-    const int baseline = raster::floor_pixel(top_left.y + face->ascent() * font.size + 0.5 + 1e-6);
+    const int baseline = raster::floor_pixel(top_left.y + face->ascent() * font.size + 0.5 + kNudge);
     const raster::Box clip = surface.clip;
     const double reach = 2 * font.size;  // no glyph lies further from its pen
     if (clip.empty() || baseline + reach < clip.top || baseline - reach > clip.bottom) return;
@@ -190,7 +191,7 @@ void px_text(Font font, Point top_left, Colour colour, std::string_view text) {
     for (double pen = top_left.x; !text.empty() && pen - reach < clip.right;) {
         const Glyph glyph = face->take_glyph(text);
         if (pen + reach > clip.left) {
-            const double rounded = pen + 0.5 / kPhases;
+            const double rounded = pen + 0.5 / kPhases + kNudge;
             const int x = raster::floor_pixel(rounded);
             stamp(face->bitmap(glyph.index, font.size, static_cast<int>((rounded - x) * kPhases)), x, baseline, ink);
         }

@@ -18,11 +18,16 @@ void word_number(Rect cell, std::size_t index, Colour colour) {
 }
 
 void word_grid(Rect area, std::span<const std::string> words, Colour accent) {
-    for (std::size_t i = 0; i < std::min(words.size(), PHRASE_WORDS); ++i) {
+    const std::size_t count = std::min(words.size(), PHRASE_WORDS);
+    for (std::size_t i = 0; i < count; ++i) {
         const Rect cell = word_cell(area, i);
         plate(cell, C_PANEL, C_LINE_SOFT);
         fill(cell.with_width(kWordTabWidth), C_BG_DEEP);
         vline(cell.at(kWordTabWidth, 0), cell.h, C_LINE_SOFT);
+    }
+    // After all the cells, since the next one would hide the end of a long word: "mushroom" would read "mushroon".
+    for (std::size_t i = 0; i < count; ++i) {
+        const Rect cell = word_cell(area, i);
         word_number(cell, i, shade(accent, 0.2));
         t_mid({F_UI, cell.w < 150 ? 17.0 : 19.0}, cell.at(40, 20), words[i], C_TEXT_STRONG);
     }
