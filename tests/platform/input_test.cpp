@@ -1,0 +1,111 @@
+#include "platform/input.hpp"
+
+#include "support/frames.hpp"
+#include "ui/focus.hpp"
+#include "ui/input.hpp"
+#include "widgets/field.hpp"
+
+namespace vesk {
+namespace {
+
+using testing::ElementsAre;
+
+class InputQueue : public WidgetTest {};
+
+TEST_F(InputQueue, AClickBetweenTwoFramesHappensWhereItWasMade) {
+    std::vector<Point> presses;
+    show([&] {
+        if (u_pressed()) presses.push_back({u_mx(), u_my()});
+    });
+    for (const Point at : {Point{10, 20}, {10, 20}, {300, 40}}) {
+        input_button(true, at);
+        input_button(false, at);
+    }
+    hover({900, 700});
+    EXPECT_THAT(presses, ElementsAre(Point{10, 20}, Point{10, 20}, Point{300, 40}));
+    EXPECT_EQ(u_mx(), 900);
+}
+
+TEST_F(InputQueue, ADragEndsWhereTheButtonWasLetGo) {
+    Point last_held;
+    show([&] {
+        if (u_down()) last_held = {u_mx(), u_my()};
+    });
+    input_button(true, {10, 10});
+    wait(0.2);
+    input_button(false, {50, 10});
+    hover({900, 10});
+    EXPECT_EQ(last_held, (Point{50, 10}));
+}
+
+TEST_F(InputQueue, AKeyKeepsTheModifiersThatItWasPressedWith) {
+    std::vector<bool> with_ctrl;
+    show([&] {
+        if (u_key(KeyName::L)) with_ctrl.push_back(u_ctrl());
+    });
+    input_key(KeyName::L, {});
+    input_key(KeyName::L, {.ctrl = true});
+    input_key(KeyName::L, {});
+    input_modifiers({.ctrl = true});
+    settle();
+    EXPECT_THAT(with_ctrl, ElementsAre(false, true, false));
+}
+
+TEST_F(InputQueue, AHeldEnterDoesNotRepeat) {
+    int presses = 0;
+    show([&] { presses += u_key(KeyName::Enter) ? 1 : 0; });
+    for (const bool repeat : {false, true, true}) input_key(KeyName::Enter, {}, repeat);
+    settle();
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(InputQueue, MotionAndTheWheelDoNotQueueBehindKeys) {
+    show([] {});
+    for (int i = 0; i < 100; ++i) {
+        input_key(KeyName::Tab, {});
+        input_motion({1.0 * i, 5});
+        input_wheel(0.5);
+    }
+    frame();
+    EXPECT_EQ(u_mx(), 99);
+    EXPECT_EQ(u_scroll_in(window_rect()), -2000);
+}
+
+TEST_F(InputQueue, ABurstOfTypingLandsInOrder) {
+    focus_next_frame();
+    show([] {
+        field("a", {0, 0, 300, 44}, C_BLUE, {});
+        field("b", {0, 100, 300, 44}, C_BLUE, {});
+    });
+    input_text("first≈");
+    input_backspace();
+    input_text("!");
+    input_key(KeyName::Tab, {});
+    input_text("lost");
+    input_key(KeyName::A, {.ctrl = true});
+    input_backspace();
+    input_text("second");
+    input_button(true, {10, 10});
+    input_button(false, {10, 10});
+    type("?");
+    EXPECT_EQ(tf_get("a"), "first!?");
+    EXPECT_EQ(tf_get("b"), "second");
+}
+
+TEST_F(InputQueue, InputEndsASlowFramesWait) {
+    show([] {});
+    set_fps(10);
+    const auto waited = [] {
+        const double before = time_now();
+        present();
+        return time_now() - before;
+    };
+    EXPECT_NEAR(waited(), 0.1, 1e-6);
+    input_motion({5, 5});
+    EXPECT_NEAR(waited(), 1.0 / 60, 1e-6);
+    input_text("x");
+    EXPECT_EQ(waited(), 0);
+}
+
+}  // namespace
+}  // namespace vesk

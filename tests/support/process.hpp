@@ -1,0 +1,38 @@
+// Other programs, run by a test.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/system.hpp"
+
+namespace vesk {
+
+struct Outcome {
+    int status = -1;  ///< the exit status, or 128 plus the signal that ended it
+    std::string out;
+    std::string err;
+};
+
+/// Ended when it goes out of scope, and with the test's own process at the latest.
+class Process {
+public:
+    explicit Process(std::vector<std::string> command);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    pid_t id() const { return id_; }
+    std::string printed_so_far() const { return contents(output_ / "out"); }
+    Outcome wait();
+
+private:
+    TempDir output_;
+    pid_t id_ = 0;
+};
+
+inline Outcome run(std::vector<std::string> command) {
+    return Process(std::move(command)).wait();
+}
+
+}  // namespace vesk
