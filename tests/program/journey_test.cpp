@@ -1,0 +1,143 @@
+// The built program in a real window, with real key and mouse events and the real clipboard.
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "backend/mock/mock.hpp"
+#include "core/demo.hpp"
+#include "platform/wipe.hpp"
+#include "program/virtual_desktop.hpp"
+#include "ui/colours.hpp"
+#include "ui/text.hpp"
+#include "workers/local_wallet.hpp"
+#include "workers/mnemonic.hpp"
+
+namespace vesk {
+namespace {
+
+constexpr std::string_view kPhrase =
+    "peanut alcohol lobster kangaroo raccoon pelican giraffe leopard dolphin hamster biology oyster gorilla sausage "
+    "mosquito bargain aerobic antenna caution squirrel pumpkin eyebrow cabbage umbrella";
+/// Short enough to lie inside a string, and too long to.
+constexpr std::string_view kFirstPassword = "Zq7-marmalade";
+constexpr std::string_view kSecondPassword = "a much Longer pass phrase, 42";
+
+class Journey : public testing::Test {
+protected:
+    Journey() { setenv("APPDATA", home.path().c_str(), 1); }
+
+    void launch(std::vector<std::string> options) {
+        options.insert(options.begin(), VESK_PROGRAM);
+        program.emplace(options);
+    }
+
+    void close() {
+        desktop.close_window();
+        ASSERT_THAT(program->wait(), testing::FieldsAre(0, "", ""));
+    }
+
+    bool sees_subtitle(std::string_view text) const { return desktop.sees({F_UI, 17}, C_TEXT_DIM, text); }
+    bool sees_hint(std::string_view text) const { return desktop.sees({F_UI, 15}, C_TEXT_FAINT, text); }
+    bool sees_lock_screen() const { return sees_subtitle("Enter your password to unlock."); }
+    bool sees_wallet() const { return sees_hint("Payers check this fingerprint."); }
+
+    /// The phrase is pasted, or typed.
+    void restore(bool pasted) {
+        ASSERT_TRUE(sees_subtitle("Set up this computer's wallet."));
+        VirtualDesktop::click(800, 480);
+        if (pasted) {
+            desktop.set_clipboard(kPhrase);
+            VirtualDesktop::key("ctrl+v");
+            VirtualDesktop::click(700, 485);
+        } else {
+            VirtualDesktop::type(concat(kPhrase, "\t"));
+        }
+        VirtualDesktop::type(concat(kFirstPassword, "\t", kFirstPassword, "\n"));
+        ASSERT_TRUE(sees_wallet());
+    }
+
+    static bool clipboard_holds(const std::string& text) {
+        return eventually([&] { return VirtualDesktop::clipboard() == text; });
+    }
+
+    int copies_of(std::string_view text) const { return count_in_memory(program->id(), reversed(text)); }
+
+    TempDir home;
+    VirtualDesktop desktop;
+    std::optional<Process> program;
+};
+
+TEST_F(Journey, RestoreRestartAndUnlockWithTheLocalWorkers) {
+    launch({});
+    ASSERT_NO_FATAL_FAILURE(restore(false));
+    ASSERT_NO_FATAL_FAILURE(close());
+    EXPECT_TRUE(std::filesystem::exists(home / "VeskWallet/mainnet/local.wallet"));
+
+    launch({});
+    ASSERT_TRUE(sees_lock_screen());
+    VirtualDesktop::type("not the password\n");
+    ASSERT_TRUE(desktop.sees({F_UI, 16}, C_RED, "Wrong password."));
+    VirtualDesktop::type(concat(kFirstPassword, "\n"));
+    ASSERT_TRUE(sees_wallet());
+    VirtualDesktop::click(1110, 284);
+    EXPECT_TRUE(clipboard_holds(identity_from_seed(*seed_from_phrase(kPhrase)).address));
+
+    VirtualDesktop::key("ctrl+4");
+    VirtualDesktop::click(300, 140);  // so that miners are running too when the window closes
+    ASSERT_TRUE(desktop.sees({F_UI, 15}, C_TEXT_DIM, "You're using the computer"));
+    close();
+}
+
+TEST_F(Journey, APaymentOnTheDemo) {
+    launch({"--mock"});
+    ASSERT_NO_FATAL_FAILURE(restore(true));
+
+    VirtualDesktop::key("ctrl+2");
+    desktop.set_clipboard(concat(MOCK_PAYEE, std::string(2 << 20, '-')));  // so long that it comes in pieces
+    VirtualDesktop::key("ctrl+v");
+    VirtualDesktop::type("\t12.55\b\tlunch");
+    ASSERT_TRUE(desktop.sees({F_UI, 18}, C_TEXT_STRONG, "Verified recipient"));
+    VirtualDesktop::type("\n");
+    ASSERT_TRUE(desktop.sees({F_UI, 15}, C_TEXT_DIM, "Full-size rings for every input."));
+    VirtualDesktop::click(1050, 710);
+    VirtualDesktop::type(concat(kFirstPassword, "\n"));
+    ASSERT_TRUE(sees_subtitle("12.5 VSK is on its way."));
+
+    VirtualDesktop::click(950, 420);
+    EXPECT_TRUE(clipboard_holds(mock_hash(1001)));
+    VirtualDesktop::type("\n");
+    VirtualDesktop::key("ctrl+v");  // from the program's own clipboard
+    ASSERT_TRUE(desktop.sees({F_UI, 15}, C_TEXT, "That isn't an VSK address"));
+    VirtualDesktop::click(100, 120);
+    EXPECT_TRUE(desktop.sees({F_MONO, 24}, C_TEXT, "57.497616"));
+    close();
+}
+
+TEST_F(Journey, NoSecretIsLeftInMemoryAfterALock) {
+    if (!kHeapIsWiped) GTEST_SKIP() << "the sanitizer's allocator is in charge";
+    launch({"--data-dir", home / "wallet", "--fast-kdf"});
+    ASSERT_NO_FATAL_FAILURE(restore(true));
+
+    VirtualDesktop::key("ctrl+6");
+    VirtualDesktop::type(concat("\t", kFirstPassword, "\t", kSecondPassword, "\t", kSecondPassword, "\n"));
+    ASSERT_TRUE(desktop.sees({F_UI, 16}, C_GREEN, "Password changed."));
+    VirtualDesktop::type("\t");
+    desktop.set_clipboard(kSecondPassword);
+    VirtualDesktop::key("ctrl+v");
+    VirtualDesktop::type(concat("\n\t", kFirstPassword, "\t", kSecondPassword, "\tdone"));
+    ASSERT_TRUE(desktop.sees({F_UI, 16}, C_RED, "New passwords don't match."));
+
+    std::vector<std::string> secrets{std::string(kFirstPassword), std::string(kSecondPassword)};
+    for (const std::string_view word : str_words(kPhrase)) secrets.emplace_back(word);
+    for (const std::string& secret : secrets) EXPECT_GT(copies_of(secret), 0) << secret;  // the search does find them
+
+    VirtualDesktop::key("ctrl+l");
+    ASSERT_TRUE(sees_lock_screen());
+    secrets.push_back(*seed_from_phrase(kPhrase));
+    // Without the first byte, which is all that clearing a string overwrites.
+    for (const std::string& secret : secrets) EXPECT_EQ(copies_of(secret.substr(1)), 0) << secret;
+}
+
+}  // namespace
+}  // namespace vesk
