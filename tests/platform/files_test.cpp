@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "support/frames.hpp"
-#include "support/system.hpp"
+#include "system/files.hpp"
 
 namespace vesk {
 namespace {

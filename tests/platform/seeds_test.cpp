@@ -3,7 +3,7 @@
 #include "backend/real/real.hpp"
 #include "platform/mldsa.hpp"
 #include "support/frames.hpp"
-#include "support/system.hpp"
+#include "system/files.hpp"
 
 namespace vesk {
 namespace {

@@ -7,7 +7,8 @@
 #include <list>
 #include <set>
 
-#include "support/process.hpp"
+#include "system/process.hpp"
+#include "system/scene_names.hpp"
 
 namespace vesk {
 namespace {
@@ -39,10 +40,7 @@ protected:
 };
 
 TEST_F(Program, SavesEveryScene) {
-    const std::vector<std::string> scenes{
-        "onboarding",  "create",         "words",     "verify",  "restore", "unlock",  "wallet",   "send",
-        "send-review", "send-authorize", "send-sent", "receive", "mining",  "network", "security", "security-revealed",
-        "about"};
+    const std::vector<std::string> scenes(kSceneNames.begin(), kSceneNames.end());
     std::list<Process> runs;
     for (const std::string& scene : scenes) {
         put(dir / scene, "an older file");

@@ -7,7 +7,7 @@
 #include "backend/mock/mock.hpp"
 #include "core/demo.hpp"
 #include "platform/wipe.hpp"
-#include "program/virtual_desktop.hpp"
+#include "system/virtual_desktop.hpp"
 #include "ui/colours.hpp"
 #include "ui/text.hpp"
 #include "workers/local_wallet.hpp"

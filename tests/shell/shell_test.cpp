@@ -5,7 +5,7 @@
 #include "screens/sections/security.hpp"
 #include "screens/wallet/send_flow.hpp"
 #include "support/frames.hpp"
-#include "support/system.hpp"
+#include "system/files.hpp"
 #include "ui/overlays.hpp"
 #include "ui/text_store.hpp"
 

@@ -6,7 +6,7 @@
 #include "platform/channel.hpp"
 #include "platform/isolate.hpp"
 #include "support/frames.hpp"
-#include "support/system.hpp"
+#include "system/process.hpp"
 
 namespace vesk {
 

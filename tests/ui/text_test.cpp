@@ -1,7 +1,7 @@
 #include "ui/text.hpp"
 
 #include "support/frames.hpp"
-#include "support/system.hpp"
+#include "system/files.hpp"
 #include "ui/draw.hpp"
 #include "ui/panels.hpp"
 

@@ -9,7 +9,7 @@
 #include "core/text.hpp"
 #include "platform/shake.hpp"
 #include "support/frames.hpp"
-#include "support/process.hpp"
+#include "system/process.hpp"
 #include "workers/mnemonic.hpp"
 
 namespace vesk {

@@ -2,7 +2,7 @@
 
 #include "backend/backend.hpp"
 #include "support/frames.hpp"
-#include "support/system.hpp"
+#include "system/files.hpp"
 
 namespace vesk {
 namespace {

@@ -1,8 +1,7 @@
-// Folders, files and memory for tests.
+// Folders and files for tests.
 #pragma once
 
 #include <sys/resource.h>
-#include <sys/types.h>
 
 #include <filesystem>
 #include <string>
@@ -54,13 +53,5 @@ std::string contents(const std::string& path);
 void put(const std::string& path, std::string_view bytes);
 std::string fixture(const std::string& name);
 std::ptrdiff_t entries_in(const std::string& folder);
-
-/// How often a text lies in a process's writable memory. It is given backwards, so that a test can search its own
-/// memory without putting the text there.
-int count_in_memory(pid_t process, std::string_view reversed_text);
-
-inline std::string reversed(std::string_view text) {
-    return {text.rbegin(), text.rend()};
-}
 
 }  // namespace vesk

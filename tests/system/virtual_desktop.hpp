@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/fonts.hpp"
-#include "support/process.hpp"
+#include "system/process.hpp"
 
 namespace vesk {
 
@@ -23,6 +23,8 @@ public:
 
     /// Waits until the screen has the text, in this font and colour, on a plain ground and on a whole pixel.
     bool sees(Font font, Colour colour, std::string_view text) const;
+
+    Colour pixel(int x, int y) const;
 
     /// With no delay between the keys.
     static void type(std::string_view text);

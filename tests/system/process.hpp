@@ -1,10 +1,12 @@
 // Other programs, run by a test.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
-#include "support/system.hpp"
+#include "system/files.hpp"
 
 namespace vesk {
 
@@ -33,6 +35,18 @@ private:
 
 inline Outcome run(std::vector<std::string> command) {
     return Process(std::move(command)).wait();
+}
+
+/// What the process has used so far.
+double processor_secs(pid_t process);
+double resident_megabytes(pid_t process);
+
+/// How often a text lies in a process's writable memory. It is given backwards, so that a test can search its own
+/// memory without putting the text there.
+int count_in_memory(pid_t process, std::string_view reversed_text);
+
+inline std::string reversed(std::string_view text) {
+    return {text.rbegin(), text.rend()};
 }
 
 }  // namespace vesk

@@ -1,4 +1,4 @@
-#include "program/virtual_desktop.hpp"
+#include "system/virtual_desktop.hpp"
 
 #include <chrono>
 #include <cstdlib>
@@ -75,6 +75,11 @@ struct VirtualDesktop::Connection {
     Display* display = owned.get();
 
     Atom atom(const char* name) const { return XInternAtom(display, name, False); }
+
+    std::unique_ptr<XImage, void (*)(XImage*)> grab(int x, int y, int width, int height) const {
+        return {XGetImage(display, DefaultRootWindow(display), x, y, width, height, AllPlanes, ZPixmap),
+                [](XImage* image) { XDestroyImage(image); }};
+    }
 };
 
 VirtualDesktop::VirtualDesktop()
@@ -91,11 +96,8 @@ VirtualDesktop::~VirtualDesktop() = default;
 bool VirtualDesktop::sees(Font font, Colour colour, std::string_view text) const {
     const std::vector<Sample> shape = shape_of(font, text);
     const Image size = canvas_image();
-    Display* display = connection_->display;
     return eventually([&] {
-        const std::unique_ptr<XImage, void (*)(XImage*)> screen(
-            XGetImage(display, DefaultRootWindow(display), 0, 0, kWidth, kHeight, AllPlanes, ZPixmap),
-            [](XImage* image) { XDestroyImage(image); });
+        const auto screen = connection_->grab(0, 0, kWidth, kHeight);
         const auto* pixels = reinterpret_cast<const std::uint32_t*>(screen->data);
         for (std::ptrdiff_t y = 0; y + size.height <= kHeight; ++y) {
             for (int x = 0; x + size.width <= kWidth; ++x) {
@@ -104,6 +106,11 @@ bool VirtualDesktop::sees(Font font, Colour colour, std::string_view text) const
         }
         return false;
     });
+}
+
+Colour VirtualDesktop::pixel(int x, int y) const {
+    const auto image = connection_->grab(x, y, 1, 1);
+    return {static_cast<std::uint32_t>(XGetPixel(image.get(), 0, 0) & 0xFFFFFF)};
 }
 
 void VirtualDesktop::type(std::string_view text) {
