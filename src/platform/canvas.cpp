@@ -16,6 +16,9 @@ using raster::kSolid;
 using raster::surface;
 using raster::Weight;
 
+/// After the last row, so that a group of four may start on its last pixel.
+constexpr std::size_t kSparePixels = 3;
+
 /// Room for the weights of one row, kept between calls.
 std::vector<Weight> row_weights;
 
@@ -86,12 +89,18 @@ void walk_line(Point from, Point to, const Axes& axes, Ink ink, Weight weight) {
     const auto rise = static_cast<std::int64_t>(slope * kFixedOne);
     std::uint32_t* const pixels = surface.pixels.data();
 
-    const auto step = [&](int x, Weight share) {
+    // By value: through references, each pixel written might have changed them for all the compiler knows.
+    const auto step = [&y, rise, pixels, ink, axes](int x, Weight share) {
         const auto row = static_cast<int>(y >> 32);
         const Weight lower = share * static_cast<Weight>(y >> 24 & 0xFF) >> 8;
         const std::ptrdiff_t at = x * axes.x_step + row * axes.y_step;
-        if (row >= axes.clip.top && row < axes.clip.bottom) ink.blend(pixels[at], share - lower);
-        if (row + 1 >= axes.clip.top && row + 1 < axes.clip.bottom) ink.blend(pixels[at + axes.y_step], lower);
+        if (row >= axes.clip.top && row + 1 < axes.clip.bottom) {
+            ink.blend(pixels[at], share - lower, pixels[at + axes.y_step], lower);
+        } else if (row + 1 == axes.clip.bottom) {
+            ink.blend(pixels[at], share - lower);
+        } else if (row + 1 == axes.clip.top) {
+            ink.blend(pixels[at + axes.y_step], lower);
+        }
         y += rise;
     };
     const auto end_share = [&](int x) {
@@ -108,14 +117,29 @@ Box around(Point centre, double reach) {
             floor_pixel(centre.y + reach) + 1};
 }
 
-/// Draws part of a row of a round shape; `cover` turns a pixel's distance from the centre into its share of the ink.
+/// For lengths, of which none beyond this can matter.
+float to_float(double length) {
+    return static_cast<float>(clampf(length, -1e15, 1e15));
+}
+
+/// Draws part of a row of a round shape; `cover` turns four pixels' distances from the centre into their shares of the
+/// ink.
 template <class Cover>
 void round_run(Point centre, int y, int left, int right, Ink ink, Weight weight, Cover cover) {
-    const double dy = y + 0.5 - centre.y;
-    std::uint32_t* const row = surface.at(0, y);
-    for (int x = left; x < right; ++x) {
-        const double dx = x + 0.5 - centre.x;
-        ink.blend(row[x], weight * to_weight(cover(std::sqrt(dx * dx + dy * dy))) / kSolid);
+    using Floats = float __attribute__((vector_size(16)));
+    using Ints = int __attribute__((vector_size(16)));
+    const float dy = to_float(y + 0.5 - centre.y);
+    Floats dx = to_float(left + 0.5 - centre.x) + Floats{0, 1, 2, 3};
+
+    for (int x = left; x < right; x += 4, dx += 4) {
+        Floats distance = dx * dx + dy * dy;
+        for (int i = 0; i < 4; ++i) distance[i] = std::sqrt(distance[i]);
+        Floats share = cover(distance);
+        share = share > 0 ? (share < 1 ? share : 1) : 0;
+        const Ints inside = x + Ints{0, 1, 2, 3} < right;
+        const auto weights =
+            raster::Quad(__builtin_convertvector(share * static_cast<float>(weight) + 0.5F, Ints) & inside);
+        ink.blend(surface.at(x, y), weights);  // past the run's end the weights are 0, and change nothing
     }
 }
 
@@ -124,13 +148,16 @@ void round_run(Point centre, int y, int left, int right, Ink ink, Weight weight,
 void canvas_resize(int width, int height) {
     surface.width = std::max(width, 1);
     surface.height = std::max(height, 1);
-    surface.pixels = std::vector<std::uint32_t>(static_cast<std::size_t>(surface.width) * surface.height);
+    surface.pixels =
+        std::vector<std::uint32_t>(static_cast<std::size_t>(surface.width) * surface.height + kSparePixels);
     surface.changed = true;
     px_unclip();
 }
 
 Image canvas_image() {
-    return {surface.width, surface.height, surface.pixels};
+    return {surface.width,
+            surface.height,
+            {surface.pixels.data(), static_cast<std::size_t>(surface.width) * surface.height}};
 }
 
 bool canvas_take_changed() {
@@ -185,6 +212,7 @@ void px_line(Point from, Point to, Colour colour, double opacity) {
     if (!std::isfinite(across + down) || across + down == 0) return;
 
     const Box clip = visible(surface.clip);
+    if (clip.empty()) return;
     if (across >= down) {
         walk_line(from, to, {clip, 1, surface.width}, Ink(colour), to_weight(opacity));
     } else {
@@ -197,7 +225,7 @@ void px_disc(Point centre, double radius, Colour colour, double opacity) {
     const Box box = visible(around(centre, radius));
     if (box.empty() || !(radius > 0)) return;
 
-    const auto cover = [radius](double distance) { return radius + 0.5 - distance; };
+    const auto cover = [edge = to_float(radius + 0.5)](auto distance) { return edge - distance; };
     for (int y = box.top; y < box.bottom; ++y) {
         round_run(centre, y, box.left, box.right, Ink(colour), to_weight(opacity), cover);
     }
@@ -209,7 +237,9 @@ void px_ring(Point centre, double radius, Colour colour, double opacity) {
 
     const Ink ink(colour);
     const Weight weight = to_weight(opacity);
-    const auto cover = [radius](double distance) { return 1 - std::abs(distance - radius); };
+    const auto cover = [middle = to_float(radius)](auto distance) {
+        return 1 - (distance > middle ? distance - middle : middle - distance);
+    };
     for (int y = box.top; y < box.bottom; ++y) {
         // Only the two short runs between the stroke's outer and inner edge are visited.
         const double dy = y + 0.5 - centre.y;

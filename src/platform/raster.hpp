@@ -68,14 +68,17 @@ public:
 
     /// Four pixels in a row, with the same result as one by one.
     void blend(std::uint32_t* pixels, Quad weights) const {
-        Halves under;
-        std::memcpy(&under, pixels, sizeof under);
-        const auto weight = Halves(weights | weights << 16);
-        const Halves kept = std::uint16_t{kSolid} - weight;
-        const Halves red_blue = (under & 0xFF) * kept + Halves(Quad{} + red_blue_) * weight + 0x80;
-        const Halves green = (under >> 8) * kept + Halves(Quad{} + green_) * weight + 0x80;
-        const Halves blended = red_blue >> 8 | (green & 0xFF00);
-        std::memcpy(pixels, &blended, sizeof blended);
+        Quad four;
+        std::memcpy(&four, pixels, sizeof four);
+        four = blended(four, weights);
+        std::memcpy(pixels, &four, sizeof four);
+    }
+
+    /// Two pixels anywhere.
+    void blend(std::uint32_t& first, Weight first_weight, std::uint32_t& second, Weight second_weight) const {
+        const Quad both = blended(Quad{first, second}, Quad{first_weight, second_weight});
+        first = both[0];
+        second = both[1];
     }
 
     /// A run of pixels, each with its own weight.
@@ -90,6 +93,15 @@ public:
     }
 
 private:
+    Quad blended(Quad pixels, Quad weights) const {
+        const auto under = Halves(pixels);
+        const auto weight = Halves(weights | weights << 16);
+        const Halves kept = std::uint16_t{kSolid} - weight;
+        const Halves red_blue = (under & 0xFF) * kept + Halves(Quad{} + red_blue_) * weight + 0x80;
+        const Halves green = (under >> 8) * kept + Halves(Quad{} + green_) * weight + 0x80;
+        return Quad(red_blue >> 8 | (green & 0xFF00));
+    }
+
     std::uint32_t red_blue_;
     std::uint32_t green_;
 };
