@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/input.hpp"
 #include "platform/process.hpp"
@@ -37,11 +38,19 @@ Point point(int x, int y) {
 
 class SdlDesktop final : public Desktop {
 public:
-    explicit SdlDesktop(SDL_Window* window) : window_(window) {
-        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") x11_ = std::make_unique<X11Services>();
+    SdlDesktop(int width, int height, const std::string& title) {
+        const bool on_x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+        // Showing a finished picture through OpenGL would cost ten times the memory and the processor.
+        if (on_x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetEventFilter(intercept, this);
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE);
+        open_ = window_ != nullptr;
+        if (open_ && on_x11) x11_.emplace(window_);
     }
     ~SdlDesktop() override {
-        SDL_DestroyWindow(window_);
+        SDL_SetEventFilter(nullptr, nullptr);
+        if (window_ != nullptr) SDL_DestroyWindow(window_);
         SDL_Quit();
     }
     SdlDesktop(const SdlDesktop&) = delete;
@@ -61,7 +70,8 @@ public:
     void take_events(double secs) override {
         SDL_Event event;
         int waiting = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(secs * 1000)));
-        for (; waiting != 0; waiting = SDL_PollEvent(&event)) take(event);
+        for (; waiting != 0; waiting = SDL_PollEvent(&event)) take_queued(event);
+        if (std::exchange(keys_came_, false) && x11_) x11_->forget_spent_events();
     }
 
     std::string clipboard_text() override {
@@ -81,14 +91,26 @@ public:
     bool on_battery() override { return SDL_GetPowerInfo(nullptr, nullptr) == SDL_POWERSTATE_ON_BATTERY; }
 
 private:
-    void take(const SDL_Event& event) {
+    /// Input is taken before it enters SDL's queue, which reuses its entries and would keep a password key by key.
+    /// A blank event goes in its place, to end the wait.
+    static int intercept(void* self, SDL_Event* event) {
+        if (static_cast<SdlDesktop*>(self)->take_input(*event)) {
+            SDL_zerop(event);
+            event->type = SDL_USEREVENT;
+        }
+        return 1;
+    }
+
+    /// False for an event that is no input.
+    bool take_input(const SDL_Event& event) {
         switch (event.type) {
-        case SDL_QUIT: open_ = false; return;
-        case SDL_WINDOWEVENT: take_window_event(event.window); return;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE && !dragging_) input_motion(kPointerAway);
+            return false;
         case SDL_KEYDOWN:
         case SDL_KEYUP: take_key(event.key); break;
         case SDL_TEXTINPUT:
-            if (!modifiers_.ctrl) input_text(event.text.text);
+            if (!in_chord_) input_text(event.text.text);
             break;
         case SDL_MOUSEMOTION: input_motion(point(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEWHEEL: input_wheel(event.wheel.preciseY); break;
@@ -98,37 +120,39 @@ private:
             dragging_ = event.type == SDL_MOUSEBUTTONDOWN;
             input_button(dragging_, point(event.button.x, event.button.y));
             break;
-        default: return;
+        default: return false;
         }
         last_input_ = time_now();
+        return true;
     }
 
     void take_key(const SDL_KeyboardEvent& event) {
-        modifiers_ = {.ctrl = (event.keysym.mod & KMOD_CTRL) != 0, .shift = (event.keysym.mod & KMOD_SHIFT) != 0};
-        input_modifiers(modifiers_);
+        const auto held = [&event](int keys) { return (event.keysym.mod & keys) != 0; };
+        const Modifiers modifiers{.ctrl = held(KMOD_CTRL), .shift = held(KMOD_SHIFT)};
         // Alt+Tab and its kin are the desktop's, even when it lets them through.
-        if (event.type == SDL_KEYUP || (event.keysym.mod & (KMOD_LALT | KMOD_GUI)) != 0) return;
+        const bool for_the_desktop = held(KMOD_LALT | KMOD_GUI);
+        in_chord_ = modifiers.ctrl || for_the_desktop;
+        keys_came_ = true;
+        input_modifiers(modifiers);
+        if (event.type == SDL_KEYUP || for_the_desktop) return;
 
         if (event.keysym.sym == SDLK_BACKSPACE) input_backspace();
-        if (const auto name = key_name(event.keysym)) input_key(*name, modifiers_, event.repeat != 0);
+        if (const auto name = key_name(event.keysym)) input_key(*name, modifiers, event.repeat != 0);
     }
 
-    void take_window_event(const SDL_WindowEvent& event) {
-        switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: canvas_resize(event.data1, event.data2); break;
-        case SDL_WINDOWEVENT_EXPOSED: SDL_UpdateWindowSurface(window_); break;
-        case SDL_WINDOWEVENT_LEAVE:
-            if (!dragging_) input_motion(kPointerAway);
-            break;
-        default: break;
-        }
+    void take_queued(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) open_ = false;
+        if (event.type != SDL_WINDOWEVENT) return;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) canvas_resize(event.window.data1, event.window.data2);
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) SDL_UpdateWindowSurface(window_);
     }
 
-    SDL_Window* window_;
-    std::unique_ptr<X11Services> x11_;
-    bool open_ = true;
+    SDL_Window* window_ = nullptr;
+    std::optional<X11Services> x11_;
+    bool open_ = false;
+    bool keys_came_ = false;
     bool dragging_ = false;
-    Modifiers modifiers_;
+    bool in_chord_ = false;  // the text that such a key comes with is not typing
     double last_input_ = time_now();
 };
 
@@ -150,15 +174,8 @@ std::unique_ptr<Desktop> connect_desktop(int width, int height, std::string_view
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
 
-    // Showing a finished picture through OpenGL would cost ten times the memory and the processor.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Window* window = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, SDL_WINDOW_RESIZABLE);
-    if (window == nullptr) {
-        SDL_Quit();
-        return nullptr;
-    }
-    return std::make_unique<SdlDesktop>(window);
+    auto desktop = std::make_unique<SdlDesktop>(width, height, std::string(title));
+    return desktop->is_open() ? std::move(desktop) : nullptr;
 }
 
 }  // namespace vesk

@@ -1,22 +1,31 @@
 #include "platform/x11.hpp"
 
+#include <SDL_syswm.h>
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include <X11/Xlibint.h>
 #include <X11/extensions/scrnsaver.h>
 #include <poll.h>
 
+// Xlibint.h defines these two as macros.
+#undef min
+#undef max
+
+#include <memory>
+
 #include "platform/clock.hpp"
+#include "platform/wipe.hpp"
 
 namespace vesk {
 namespace {
 
-using OwnedDisplay = std::unique_ptr<Display, decltype(&XCloseDisplay)>;
-
 constexpr double kPatienceSecs = 2;
 constexpr std::size_t kLongestText = std::size_t{4} << 20;
 
-OwnedDisplay open_display() {
-    return {XOpenDisplay(nullptr), XCloseDisplay};
+/// SDL's own connection.
+Display* display_of(SDL_Window* window) {
+    SDL_SysWMinfo info{};
+    SDL_VERSION(&info.version)
+    return SDL_GetWindowWMInfo(window, &info) == SDL_TRUE ? info.info.x11.display : nullptr;
 }
 
 std::string latin1_to_utf8(const std::string& latin1) {
@@ -111,16 +120,8 @@ private:
 
 }  // namespace
 
-struct X11Services::Connection {
-    OwnedDisplay display = open_display();
-};
-
-X11Services::X11Services() = default;
-X11Services::~X11Services() = default;
-
-std::optional<double> X11Services::idle_secs() {
-    if (!connection_) connection_ = std::make_unique<Connection>();
-    Display* display = connection_->display.get();
+std::optional<double> X11Services::idle_secs() const {
+    Display* display = display_of(window_);
     int first_event = 0;
     int first_error = 0;
     XScreenSaverInfo info{};
@@ -131,8 +132,24 @@ std::optional<double> X11Services::idle_secs() {
     return static_cast<double>(info.idle) / 1000;
 }
 
+void X11Services::forget_spent_events() const {
+    Display* display = display_of(window_);
+    if (display == nullptr) return;
+
+    // The buffer that the socket is read into: any reply longer than it is will do, and the keyboard's map is one.
+    int first_key = 0;
+    int last_key = 0;
+    int symbols_per_key = 0;
+    XDisplayKeycodes(display, &first_key, &last_key);
+    XFree(XGetKeyboardMapping(display, static_cast<KeyCode>(first_key), last_key - first_key + 1, &symbols_per_key));
+
+    XLockDisplay(display);
+    for (auto* spent = display->qfree; spent != nullptr; spent = spent->next) wipe(&spent->event, sizeof spent->event);
+    XUnlockDisplay(display);
+}
+
 std::string X11Services::read_clipboard(void (*while_waiting)()) {
-    const OwnedDisplay display = open_display();
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr), XCloseDisplay);
     return display ? ClipboardReader(display.get(), while_waiting).read() : "";
 }
 

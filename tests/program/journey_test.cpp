@@ -137,6 +137,15 @@ TEST_F(Journey, NoSecretIsLeftInMemoryAfterALock) {
     secrets.push_back(*seed_from_phrase(kPhrase));
     // Without the first byte, which is all that clearing a string overwrites.
     for (const std::string& secret : secrets) EXPECT_EQ(copies_of(secret.substr(1)), 0) << secret;
+
+    // Nor key by key, in the spent events of SDL (scancode, character) or Xlib (pointer, modifiers, keycode).
+    const auto bytes_of = [](const std::vector<std::int32_t>& words) {
+        return std::string(reinterpret_cast<const char*>(words.data()), 4 * words.size());
+    };
+    for (const auto& [letter, scancode, keycode] : {std::tuple{'m', 16, 58}, {'s', 22, 39}, {'r', 21, 27}}) {
+        EXPECT_EQ(copies_of(bytes_of({scancode, letter})), 0) << letter;
+        EXPECT_EQ(copies_of(bytes_of({700, 485, 0, keycode})), 0) << letter;
+    }
 }
 
 }  // namespace
