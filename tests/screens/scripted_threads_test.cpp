@@ -76,8 +76,9 @@ TEST_F(ScriptedSend, AReducedRingAndAFailedSendAreSaidPlainly) {
     EXPECT_FALSE(shows("Full-size rings"));
     picture("reduced-ring");
 
-    type(concat("\n", kPassword, "\n"));
-    report(list_of("progress", 41, list_of("failed", "No peer accepted the transaction.")));
+    post(list_of("progress", 41, list_of("failed", "No peer accepted the transaction.")));
+    type(concat("\n", kPassword, "\n\n"));  // one Enter too many, with the outcome already known
+    wait(0.6);
     EXPECT_TRUE(shows("Send failed No peer accepted the transaction."));
     picture("send-failed");
     click("NEW PAYMENT");

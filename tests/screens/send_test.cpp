@@ -112,6 +112,15 @@ TEST_F(Send, AnEditedRecipientIsVerifiedAnew) {
     EXPECT_EQ(tf_get(kAmountField), "67.9988");
 }
 
+TEST_F(Send, APaymentGoesThroughBehindALock) {
+    verified_recipient();
+    type(concat("60\n\n", kPassword, "\n"));
+    ctrl(KeyName::L);
+    wait(1.6);
+    type(concat(kPassword, "\n"));
+    EXPECT_TRUE(shows("Available 7.997616 VSK"));
+}
+
 TEST_F(Send, EscapeStepsBackAndForgetsThePassword) {
     verified_recipient();
     type("1\n\nwrong\n");

@@ -99,4 +99,9 @@ SendProgress mock_progress(PaymentId id) {
     return SendSent{txid};
 }
 
+void mock_tick() {
+    // A send goes through even if nobody watches it, as after a lock while it was being signed.
+    for (PaymentId id = 1; st_get(key::mk_signing) > 0 && id < st_get(key::mk_next_id); ++id) mock_progress(id);
+}
+
 }  // namespace vesk

@@ -46,8 +46,6 @@ void mock_init() {
     st_set(key::mk_history, first_transactions());
 }
 
-void mock_tick() {}
-
 double mock_elapsed() {
     return time_now() - st_get(key::mk_t0);
 }

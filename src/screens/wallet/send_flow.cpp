@@ -1,12 +1,14 @@
 #include "screens/wallet/send_flow.hpp"
 
+#include "platform/clock.hpp"
 #include "ui/focus.hpp"
 #include "ui/text_store.hpp"
 
 namespace vesk {
 namespace key {
 constexpr Key<SendPhase> send_phase{"send_phase", SendPhase::Compose};
-}
+constexpr Key<double> send_signed_t{"send_signed_t"};
+}  // namespace key
 
 namespace {
 
@@ -57,6 +59,12 @@ void send_prepared(const Prepared& payment) {
 void send_signed() {
     tf_clear(kSendPasswordField);
     enter(SendPhase::Progress);
+    st_set(key::send_signed_t, time_now());  // not the frame's time, which is from before the wait for the wallet
+}
+
+bool send_just_signed() {
+    constexpr double kDoublePressSecs = 0.5;
+    return time_now() - st_get(key::send_signed_t) < kDoublePressSecs;
 }
 
 void send_rejected(const std::string& message) {

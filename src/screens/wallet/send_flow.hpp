@@ -40,6 +40,8 @@ bool send_is_live();
 void send_prepared(const Prepared& payment);
 /// The wallet accepted the password.
 void send_signed();
+/// That was only a moment ago: a press now is the second half of a double press.
+bool send_just_signed();
 /// The wallet refused to sign: says why, and selects the password for retyping.
 void send_rejected(const std::string& message);
 

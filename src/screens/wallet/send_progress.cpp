@@ -71,8 +71,9 @@ void send_progress(Rect area, const Prepared& payment) {
         return;
     }
 
-    if (button(send_button_row(box).right_end(200), "New payment", C_ORANGE,
-               {.kind = ButtonKind::Primary, .keyed = true})) {
+    // This button stands where "Sign & send" stood, and a double press must not sweep a failure away unread.
+    const Rect place = send_button_row(box).right_end(200);
+    if (button(place, "New payment", C_ORANGE, {.kind = ButtonKind::Primary, .keyed = true}) && !send_just_signed()) {
         send_reset();
         focus_next_frame();
     }
