@@ -43,6 +43,10 @@ bool window_is_open() {
     return desktop->is_open();
 }
 
+void window_poll() {
+    desktop->take_events(0);
+}
+
 double get_width() {
     return canvas_image().width;
 }
@@ -64,7 +68,7 @@ void present() {
         const bool hurry = input_pending() || window_rect() != shown;
         return frame_start + 1.0 / (hurry ? std::max(kFastestFps, frames_per_sec) : frames_per_sec);
     };
-    desktop->take_events(0);
+    window_poll();
     constexpr double kCloseEnough = 1e-6;
     while (desktop->is_open() && !input_queued() && due() - time_now() > kCloseEnough) {
         desktop->take_events(std::max(0.0, due() - time_now()));

@@ -15,6 +15,8 @@ bool open_window(int width, int height, std::string_view title);
 /// A window that needs no display.
 Offscreen& open_offscreen(int width, int height);
 bool window_is_open();
+/// Takes the desktop's events in the middle of a long frame. Input stays queued, but a closed window shows.
+void window_poll();
 
 double get_width();
 double get_height();

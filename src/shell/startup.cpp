@@ -35,6 +35,8 @@ Result<RunOptions> parse_options(std::span<const std::string> arguments) {
     if (!line) return bad(line.message());
     const std::optional<double> frames = to_number(line->cli_arg("frames", "20"));
     if (!frames) return bad("--frames needs a number");
+    // As from a script's unset variable: it must not end up working on the user's real wallet.
+    if (line->has("data-dir") && line->cli_arg("data-dir").empty()) return bad("--data-dir needs a value");
 
     return ok(RunOptions{.command_line = *line,
                          .screenshot = line->cli_arg("screenshot"),

@@ -180,6 +180,11 @@ TEST_F(Real, ADeadWorkerWithAFullChannelOnlyTimesOut) {
     EXPECT_GT(be_network().height, 0);
 }
 
+TEST_F(Real, AClosedWindowDoesNotWaitForTheWorker) {
+    desktop.open = false;
+    EXPECT_FALSE(be_unlock(kPassword));  // with the clock standing still
+}
+
 TEST_F(Real, AReplyThatComesTooLateIsNotKept) {
     serve([this](const Value& /*request*/) { clock.advance(31); });
     EXPECT_EQ(outcome(be_reveal("")), kTimedOut);

@@ -24,8 +24,11 @@ TEST(Options, AreWrittenEitherWay) {
 
 TEST(Options, NeedTheirValues) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
-        {{"--data-dir"}, "--data-dir needs a value"},      {{"--screenshot", "--mock"}, "--screenshot needs a value"},
-        {{"--peer", "--mock"}, "--peer needs a value"},    {{"--frames=inf"}, "--frames needs a number"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--data-dir="}, "--data-dir needs a value"},
+        {{"--screenshot", "--mock"}, "--screenshot needs a value"},
+        {{"--peer", "--mock"}, "--peer needs a value"},
+        {{"--frames=inf"}, "--frames needs a number"},
         {{"--frames", "many"}, "--frames needs a number"},
     };
     for (const auto& [arguments, error] : cases) EXPECT_EQ(outcome(parse_options(arguments)), error);

@@ -7,6 +7,7 @@
 #include "backend/real/state.hpp"
 #include "platform/channel.hpp"
 #include "platform/clock.hpp"
+#include "platform/window.hpp"
 
 namespace vesk {
 namespace key {
@@ -126,7 +127,7 @@ protocol::Answer wallet_call(const protocol::Request& request, double timeout_se
     const double deadline = epoch_now() + timeout_secs;
     auto& reply = st_edit(key::rep[id]);
 
-    for (bool sent = false; !reply && epoch_now() < deadline;) {
+    for (bool sent = false; !reply && epoch_now() < deadline && window_is_open(); window_poll()) {
         sent = sent || try_send(request, id);
         mining_send_unsent_cfg();
         if (const auto message = chan_recv_timeout(st_get(key::ui_recv), kPollInterval)) real_handle(*message);

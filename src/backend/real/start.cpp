@@ -23,7 +23,7 @@ constexpr KdfCost kLightKdf{64, 1};
 
 KdfCost kdf_cost(const CommandLine& options) {
     if (options.cli_arg("fast-kdf").empty()) return kFullKdf;
-    if (!options.cli_arg("data-dir").empty()) return kLightKdf;
+    if (options.has("data-dir")) return kLightKdf;
     print_line("vesk-wallet: --fast-kdf ignored: it needs an explicit --data-dir");
     return kFullKdf;
 }
@@ -70,8 +70,7 @@ void seeds_install(const std::string& data_dir, std::string_view authority_hex) 
 }
 
 void real_init(const CommandLine& options) {
-    std::string data_dir = data_dir_default();
-    if (std::string given = options.cli_arg("data-dir"); !given.empty()) data_dir = std::move(given);
+    const std::string data_dir = options.cli_arg("data-dir", data_dir_default());
     const KdfCost kdf = kdf_cost(options);
     make_dir(data_dir);
     seeds_install(data_dir);
