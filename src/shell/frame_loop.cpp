@@ -53,7 +53,11 @@ void feed_walk() {
 void note_state(WalletState state) {
     const std::optional<WalletState> before = st_get(key::last_state);
     if (state == before) return;
-    if (before == WalletState::Unlocked) forget_secrets();  // the worker may have locked of its own accord
+    if (before && state != WalletState::Unlocked) {
+        forget_secrets();  // the worker may have locked of its own accord
+        // A create or restore that was refused because a wallet has appeared must not look like a success.
+        st_set(key::unlock_err, before == WalletState::NoWallet ? ob_abandon() : "");
+    }
     focus_next_frame();
     st_set(key::last_state, state);
 }

@@ -26,7 +26,8 @@ Identity identity_from_seed(std::string_view seed) {
     return {address, to_hex(shake256(concat("VW1/offline/hash", address), 32))};
 }
 
-LocalWallet::LocalWallet(const std::string& data_dir, KdfSettings kdf) : path_(data_dir + "/local.wallet"), kdf_(kdf) {}
+LocalWallet::LocalWallet(const std::string& data_dir, KdfSettings kdf)
+    : data_dir_(data_dir), path_(data_dir + "/local.wallet"), kdf_(kdf) {}
 
 bool LocalWallet::exists() const {
     return !file_is_absent(path_);
@@ -51,17 +52,13 @@ Result<> LocalWallet::unlock(std::string_view password) {
 }
 
 Result<Phrase> LocalWallet::reveal(std::string_view password) const {
-    const auto seed = read_seed(password);
+    const auto seed = read_own_seed(password);
     if (!seed) return bad(seed.message());
-    // Words that belong to another address would be a worthless backup of the one on the screen.
-    if (identity_ && identity_->address != identity_from_seed(*seed).address) {
-        return bad("The wallet file was replaced. Lock and unlock again.");
-    }
     return ok(phrase_from_seed(*seed));
 }
 
 Result<> LocalWallet::change_password(std::string_view old_password, std::string_view new_password) const {
-    const auto seed = read_seed(old_password);
+    const auto seed = read_own_seed(old_password);
     if (!seed) return bad(seed.message());
     if (new_password.size() < MIN_PASSWORD_BYTES) return bad(SHORT_PASSWORD);
     const auto file = seal_seed(*seed, new_password, kdf_);
@@ -82,8 +79,18 @@ Result<std::string> LocalWallet::read_seed(std::string_view password) const {
     return unseal_seed(*file, password);
 }
 
+Result<std::string> LocalWallet::read_own_seed(std::string_view password) const {
+    Result<std::string> seed = read_seed(password);
+    // Words that belong to another address would be a worthless backup of the one on the screen.
+    if (seed && identity_ && identity_->address != identity_from_seed(*seed).address) {
+        return bad("The wallet file was replaced. Lock and unlock again.");
+    }
+    return seed;
+}
+
 Result<> LocalWallet::adopt(std::string_view seed, std::string_view password) {
     if (password.size() < MIN_PASSWORD_BYTES) return bad(SHORT_PASSWORD);
+    if (!make_dir(data_dir_)) return bad("The wallet's folder couldn't be created.");
     const auto file = seal_seed(seed, password, kdf_);
     if (!file) return bad(file.message());
 

@@ -34,8 +34,11 @@ public:
 
 private:
     Result<std::string> read_seed(std::string_view password) const;
+    /// Refuses a file that holds another wallet than the unlocked one.
+    Result<std::string> read_own_seed(std::string_view password) const;
     Result<> adopt(std::string_view seed, std::string_view password);
 
+    std::string data_dir_;
     std::string path_;
     KdfSettings kdf_;
     std::optional<Identity> identity_;

@@ -110,10 +110,11 @@ TEST_F(WalletFile, ChangesItsPasswordAndNothingElse) {
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(WalletFile, NeverRevealsTheWordsOfAnotherWallet) {
+TEST_F(WalletFile, IsNotTakenForTheOneThatItReplaced) {
     ASSERT_TRUE(wallet.create(kPassword));
     put(path, fixture("zero-seed.wallet"));
     EXPECT_THAT(outcome(wallet.reveal(kPassword)), StartsWith("The wallet file was replaced."));
+    EXPECT_FALSE(wallet.change_password(kPassword, kOtherPassword));
 }
 
 TEST_F(WalletFile, IsMadeByOnlyOneOfSeveralRacingPrograms) {
@@ -164,8 +165,7 @@ TEST_F(WalletFile, SaysSoWhenItCannotBeSaved) {
     EXPECT_THAT(on_a_full_disk([this] { return wallet.change_password(kPassword, kOtherPassword); }),
                 StartsWith("The wallet file couldn't be saved:"));
     EXPECT_TRUE(reopened().unlock(kPassword));
-    EXPECT_EQ(outcome(LocalWallet(path, kLight).create(kPassword)),
-              "The wallet file couldn't be saved: Not a directory.");
+    EXPECT_EQ(outcome(LocalWallet(path, kLight).create(kPassword)), "The wallet's folder couldn't be created.");
 }
 
 TEST_F(WalletFile, ThatIsDamagedIsRefusedAndLeftAlone) {

@@ -3,6 +3,7 @@
 #include "backend/backend.hpp"
 #include "support/frames.hpp"
 #include "system/files.hpp"
+#include "ui/text_store.hpp"
 
 namespace vesk {
 namespace {
@@ -73,6 +74,24 @@ TEST_F(LocalWorkers, ADamagedFileShowsTheLockScreen) {
     type(concat(kPassword, "\n"));
     EXPECT_TRUE(shows("The wallet file is damaged."));
     picture("damaged-file");
+
+    std::filesystem::remove(dir / "wallet/local.wallet");  // as the message advises
+    press(KeyName::Enter);
+    EXPECT_TRUE(shows("Welcome"));
+    ASSERT_TRUE(be_create(kPassword));
+    wait(0.1);
+    ctrl(KeyName::L);
+    EXPECT_TRUE(shows("PASSWORD UNLOCK"));  // with no old refusal between them
+}
+
+TEST_F(LocalWorkers, LosingTheRaceToAnotherProgramIsSaidOnTheLockScreen) {
+    launch("wallet");
+    ASSERT_FALSE(be_unlock(""));  // so the worker has seen the empty folder
+    click("New wallet");
+    put(dir / "wallet/local.wallet", fixture("zero-seed.wallet"));
+    type(concat(kPassword, "\t", kPassword, "\n"));
+    EXPECT_TRUE(shows("This computer already has a wallet in that folder. UNLOCK"));
+    EXPECT_EQ(tf_get("ob_pw"), "");
 }
 
 }  // namespace

@@ -74,6 +74,13 @@ void ob_go(OnboardStep step) {
     focus_next_frame();
 }
 
+std::string ob_abandon() {
+    if (onboard_in_progress()) return "";
+    std::string refusal = st_get(key::ob_err);
+    ob_go(OnboardStep::Choose);
+    return refusal;
+}
+
 void ob_choose(Rect column) {
     double y = heading({column.x, above_middle(column, 200)}, "Welcome", "Set up this computer's wallet.") + 24;
     for (const Choice& choice : kChoices) {

@@ -28,6 +28,8 @@ bool onboard_in_progress();
 OnboardStep ob_step();
 /// The only way from step to step: it also clears the error line and hands the focus on.
 void ob_go(OnboardStep step);
+/// Leaves the form, unless a backup check is under way. Answers the refusal that it had no chance to show, if any.
+std::string ob_abandon();
 
 /// A wallet was created: shows its words, and draws the three to ask for.
 void ob_created(const Phrase& words);
