@@ -46,12 +46,17 @@ void clear(benchmark::State& state) {
         benchmark::DoNotOptimize(pixels.data());
         benchmark::ClobberMemory();
     }
+    state.SetLabel("clear");
 }
+BENCHMARK(clear);
 
-void draw(benchmark::State& state, const char* scene) {
+void draw(benchmark::State& state) {
+    const char* scene = kSceneNames.at(state.range(0));
     Stage stage(scene);
     for ([[maybe_unused]] auto iteration : state) stage.frame();
+    state.SetLabel(scene);
 }
+BENCHMARK(draw)->DenseRange(0, kSceneNames.size() - 1);
 
 /// The first result is the clear.
 class InClears : public benchmark::BenchmarkReporter {
@@ -62,7 +67,7 @@ public:
         for (const Run& run : runs) {
             const double micros = run.GetAdjustedRealTime() / 1000;
             if (clear_micros_ == 0) clear_micros_ = micros;
-            std::printf("%-20s %7.1f us %5.1f clears\n", run.benchmark_name().c_str(), micros, micros / clear_micros_);
+            std::printf("%-20s %7.1f us %5.1f clears\n", run.report_label.c_str(), micros, micros / clear_micros_);
         }
     }
 
@@ -88,8 +93,6 @@ void report_memory_growth() {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("clear", vesk::clear);
-    for (const char* scene : vesk::kSceneNames) benchmark::RegisterBenchmark(scene, vesk::draw, scene);
     vesk::InClears reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (benchmark::GetBenchmarkFilter().empty()) vesk::report_memory_growth();

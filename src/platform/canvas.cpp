@@ -23,7 +23,7 @@ constexpr std::size_t kSparePixels = 3;
 std::vector<Weight> row_weights;
 
 Weight to_weight(double opacity) {
-    return opacity > 0 ? static_cast<Weight>(std::min(opacity, 1.0) * kSolid + 0.5) : 0;
+    return opacity > 0 ? (static_cast<Weight>(std::min(opacity, 1.0) * 2 * kSolid) + 1) / 2 : 0;
 }
 
 Box snapped(Rect box) {

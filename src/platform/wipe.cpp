@@ -55,26 +55,26 @@ void wipe_thread() {
 // the C library's: only the two calls that give memory back are ours.
 extern "C" {
 
-void libc_free(void* block) __asm__("__libc_free");
+void libc_free(void* ptr) __asm__("__libc_free");
 
-void free(void* block) noexcept {
-    if (block == nullptr) return;
-    vesk::wipe(block, malloc_usable_size(block));
-    libc_free(block);
+void free(void* ptr) noexcept {
+    if (ptr == nullptr) return;
+    vesk::wipe(ptr, malloc_usable_size(ptr));
+    libc_free(ptr);
 }
 
-void* realloc(void* block, std::size_t size) noexcept {
-    if (block == nullptr) return malloc(size);
-    const std::size_t held = malloc_usable_size(block);
-    if (size <= held && size > held / 2) return block;
+void* realloc(void* ptr, std::size_t size) noexcept {
+    if (ptr == nullptr) return malloc(size);
+    const std::size_t held = malloc_usable_size(ptr);
+    if (size <= held && size > held / 2) return ptr;
 
     void* moved = nullptr;
     if (size > 0) {
         moved = malloc(size);
         if (moved == nullptr) return nullptr;
-        std::memcpy(moved, block, std::min(size, held));
+        std::memcpy(moved, ptr, std::min(size, held));
     }
-    free(block);
+    free(ptr);
     return moved;
 }
 }
