@@ -1,6 +1,7 @@
 #include "platform/x11.hpp"
 
 #include <SDL_syswm.h>
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlibint.h>
 #include <X11/extensions/scrnsaver.h>
@@ -26,6 +27,16 @@ Display* display_of(SDL_Window* window) {
     SDL_SysWMinfo info{};
     SDL_VERSION(&info.version)
     return SDL_GetWindowWMInfo(window, &info) == SDL_TRUE ? info.info.x11.display : nullptr;
+}
+
+Bool (*decode_key_release)(Display*, XEvent*, xEvent*) = nullptr;
+
+/// SDL drops a release that is followed within two milliseconds by a press of the same key, taking the pair for an
+/// automatic repeat. A password manager types faster than that, and would lose a Tab or be left with Shift down.
+Bool decode_key_release_backdated(Display* display, XEvent* event, xEvent* wire) {
+    const Bool decoded = decode_key_release(display, event, wire);
+    event->xkey.time -= 2;
+    return decoded;
 }
 
 std::string latin1_to_utf8(const std::string& latin1) {
@@ -119,6 +130,14 @@ private:
 };
 
 }  // namespace
+
+X11Services::X11Services(SDL_Window* window) : window_(window) {
+    Display* display = display_of(window_);
+    // Only where the server can be told to send no releases while a key is held, so that every release is a real one.
+    if (display != nullptr && XkbSetDetectableAutoRepeat(display, True, nullptr) != False) {
+        decode_key_release = XESetWireToEvent(display, KeyRelease, decode_key_release_backdated);
+    }
+}
 
 std::optional<double> X11Services::idle_secs() const {
     Display* display = display_of(window_);

@@ -10,7 +10,8 @@ namespace vesk {
 
 class X11Services {
 public:
-    explicit X11Services(SDL_Window* window) : window_(window) {}
+    /// Also keeps SDL from mistaking a key that is pressed twice in a burst for one that is held.
+    explicit X11Services(SDL_Window* window);
 
     /// The time since the user last touched the desktop, in any window.
     std::optional<double> idle_secs() const;

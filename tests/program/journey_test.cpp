@@ -46,14 +46,15 @@ protected:
     void restore(bool pasted) {
         ASSERT_TRUE(sees_subtitle("Set up this computer's wallet."));
         VirtualDesktop::click(800, 480);
+        // Many Tabs within a millisecond, which must not be taken for one that is held. The last is back at word 1.
+        VirtualDesktop::type(concat(std::string(PHRASE_WORDS, '\t'), kFirstPassword, "\t", kFirstPassword, "\t"));
         if (pasted) {
             desktop.set_clipboard(kPhrase);
             VirtualDesktop::key("ctrl+v");
-            VirtualDesktop::click(700, 485);
         } else {
-            VirtualDesktop::type(concat(kPhrase, "\t"));
+            VirtualDesktop::type(kPhrase);
         }
-        VirtualDesktop::type(concat(kFirstPassword, "\t", kFirstPassword, "\n"));
+        VirtualDesktop::type("\n");
         ASSERT_TRUE(sees_wallet());
     }
 
@@ -144,7 +145,7 @@ TEST_F(Journey, NoSecretIsLeftInMemoryAfterALock) {
     };
     for (const auto& [letter, scancode, keycode] : {std::tuple{'m', 16, 58}, {'s', 22, 39}, {'r', 21, 27}}) {
         EXPECT_EQ(copies_of(bytes_of({scancode, letter})), 0) << letter;
-        EXPECT_EQ(copies_of(bytes_of({700, 485, 0, keycode})), 0) << letter;
+        EXPECT_EQ(copies_of(bytes_of({800, 480, 0, keycode})), 0) << letter;
     }
 }
 
