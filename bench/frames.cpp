@@ -21,7 +21,11 @@ class Stage {
 public:
     explicit Stage(const char* scene)
         : loop_(started({.screenshot = "never", .scene = scene, .capture_frames = 1e18})) {
-        while (clock_.elapsed() < 25) frame();  // the trail and the chart are full, and the demo has synced
+        // Until the trail and the chart are full, and the demo has synced.
+        for (int i = 0; i < 200; ++i) {
+            clock_.advance(0.25);
+            frame();
+        }
     }
 
     void frame() { loop_.step(); }
@@ -39,6 +43,10 @@ private:
     FrameLoop loop_;
 };
 
+void in_rounds(benchmark::internal::Benchmark* measured) {
+    measured->Iterations(500)->Repetitions(9);
+}
+
 void clear(benchmark::State& state) {
     std::vector<std::uint32_t> pixels(std::size_t{kWindowWidth} * kWindowHeight);
     for ([[maybe_unused]] auto iteration : state) {
@@ -48,7 +56,7 @@ void clear(benchmark::State& state) {
     }
     state.SetLabel("clear");
 }
-BENCHMARK(clear);
+BENCHMARK(clear)->Apply(in_rounds);
 
 void draw(benchmark::State& state) {
     const char* scene = kSceneNames.at(state.range(0));
@@ -56,15 +64,16 @@ void draw(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) stage.frame();
     state.SetLabel(scene);
 }
-BENCHMARK(draw)->DenseRange(0, kSceneNames.size() - 1);
+BENCHMARK(draw)->Apply(in_rounds)->DenseRange(0, kSceneNames.size() - 1);
 
-/// The first result is the clear.
+/// Prints the median of the rounds. The first result is the clear.
 class InClears : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context& /*context*/) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            if (run.aggregate_name != "median") continue;
             const double micros = run.GetAdjustedRealTime() / 1000;
             if (clear_micros_ == 0) clear_micros_ = micros;
             std::printf("%-20s %7.1f us %5.1f clears\n", run.report_label.c_str(), micros, micros / clear_micros_);
