@@ -327,8 +327,8 @@ TEST_F(Real, IgnoresAMessageThatCannotBeRight) {
 }
 
 TEST_F(Real, FillsInWhatIsMissingAndDropsOnlyTheUnsoundRows) {
-    deliver(
-        unlocked_status(Value(), {"no row", list_of("bare"), list_of("a", "in", -5), list_of("b", "in", 1, 0, -2)}));
+    deliver(unlocked_status(Value(), {"no row", list_of("bare"), list_of("a", "in", -5), list_of("b", "in", 1, 0, -2),
+                                      list_of("c", "sideways"), list_of("d", "Out")}));
     EXPECT_THAT(be_history(50), ElementsAre(TxRecord{.txid = "bare"}));
     deliver(list_of("node_status", 3));
     EXPECT_EQ(std::tuple(be_network().height, be_network().route, be_network().difficulty),

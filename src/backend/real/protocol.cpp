@@ -107,13 +107,16 @@ private:
 
 // A braced list is evaluated from left to right, so each of these reads its elements in the order written.
 
-Direction direction_named(std::string_view name) {
+/// "in" when missing; a row that names another is unsound, lest a payment show as received.
+Direction direction(Reader& in) {
+    const std::string name = in.text("in");
+    in.expect(name == "in" || name == "out" || name == "mined");
     return name == "out" ? Direction::Out : name == "mined" ? Direction::Mined : Direction::In;
 }
 
 TxRecord read_transaction(Reader& in) {
     return {.txid = in.text(),
-            .direction = direction_named(in.text()),
+            .direction = direction(in),
             .amount = in.count(),
             .fee = in.count(),
             .height = in.count(kInMempool),
