@@ -118,6 +118,21 @@ TEST_F(Visuals, TheQrPanelScans) {
     }
 }
 
+TEST_F(Visuals, TheQrPlateIsCentredWithAQuietZoneOfThreeModules) {
+    // 21 modules and 6 of quiet zone in the smaller side, 260: modules of 9, a plate of 243 at (128, 208).
+    show([] { qr_draw({100, 200, 300, 260}, "vsk"); });
+    ASSERT_EQ(qr_modules("vsk").size(), 21U);
+    const std::vector<std::pair<Point, Colour>> expected{
+        {{128, 208}, C_QR_PLATE}, {{370, 450}, C_QR_PLATE}, {{127, 300}, C_BG},      {{371, 300}, C_BG},
+        {{154, 235}, C_QR_PLATE}, {{155, 235}, C_QR_DARK},  {{217, 243}, C_QR_DARK}, {{218, 243}, C_QR_PLATE},
+        {{122, 202}, C_BLUE},     {{137, 202}, C_BLUE},     {{138, 202}, C_BG},      {{376, 456}, C_BLUE},
+        {{122, 217}, C_BLUE},     {{122, 218}, C_BG},       {{361, 456}, C_BLUE},    {{360, 456}, C_BG},
+    };
+    for (const auto& [at, colour] : expected) {
+        EXPECT_EQ(pixel(static_cast<int>(at.x), static_cast<int>(at.y)), colour) << at;
+    }
+}
+
 TEST_F(Visuals, ATrailTakesEverySixthStepOfEachNewTrace) {
     const Trail& trail = st_get(key::tz);
     std::uint32_t word = 0;
