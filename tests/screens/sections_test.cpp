@@ -1,8 +1,11 @@
 #include "backend/backend.hpp"
+#include "backend/cache.hpp"
 #include "core/about.hpp"
 #include "core/demo.hpp"
 #include "screens/section.hpp"
+#include "screens/sections/about.hpp"
 #include "screens/sections/mining_parts.hpp"
+#include "screens/sections/network.hpp"
 #include "screens/sections/receive.hpp"
 #include "shell/locking.hpp"
 #include "support/frames.hpp"
@@ -147,6 +150,22 @@ TEST_F(Sections, ThePasswordIsChanged) {
     EXPECT_TRUE(shows("Re-encrypts the wallet file."));
 }
 
+TEST_F(Sections, EnterHidesTheWordsBeforeTheFormUnderThemSeesIt) {
+    open(Section::Security);
+    click({330, 598});
+    type(concat(kPassword, "\tnew password\tnew password"));
+    click({400, 280});
+    type(kPassword);
+    click("REVEAL");
+    EXPECT_TRUE(shows("01 orbit"));
+
+    click({640, 598});  // the confirmation, ready to be sent
+    press(KeyName::Enter);
+    EXPECT_FALSE(shows("orbit"));
+    EXPECT_FALSE(shows("Password changed."));
+    EXPECT_EQ(tf_get("sec_new2"), "new password");
+}
+
 TEST_F(Sections, EachAutoLockChoiceHasItsDelay) {
     open(Section::Security);
     EXPECT_EQ(autolock_secs(), 600);
@@ -172,6 +191,68 @@ TEST_F(Sections, EveryAboutCardCanBeRead) {
         EXPECT_EQ(static_cast<bool>(shows("Invented for VSK")), i >= 5 && i <= 7) << card.chip;
         picture("about-" + num_str(i));
     }
+}
+
+class SectionCards : public WidgetTest {};
+
+TEST_F(SectionCards, ALongAddressStepsDownToTheSmallestTypeAndKeepsEveryLine) {
+    const std::string address = "aaaabbbbccccddddeeeeffffgggghhhhiiiijjjjkkkkllllmmmmnnnnoooo";
+    st_set(key::d_summary, Summary{.short_address = address, .address_hash = "0123456789abcdef0123"});
+    // The address card's content starts at (20, 24), and its lines 152 pixels further right.
+    for (const auto& [width, size, pitch] : {std::tuple{1400.0, 34.0, 32.0}, {700.0, 22.0, 21.0}}) {
+        const auto lines = addr_lines(address, width - 380 - 24 - 40 - 152, size);
+        ASSERT_GE(lines.size(), 2U);
+        EXPECT_EQ(lines.size() > 4, size == 22) << width;
+
+        show([width] { receive_draw({0, 0, width, 700}); });
+        EXPECT_EQ(place_of("aaaa"), (Point{172, 80})) << width;
+        EXPECT_EQ(place_of(lines[1].substr(0, 4)).y, 80 + pitch) << width;
+        EXPECT_TRUE(shows(lines.back())) << width;
+        const double last = 80 + pitch * static_cast<double>(lines.size() - 1);
+        EXPECT_EQ(place_of("FINGERPRINT").y, std::max(24 + 176.0, last + 32)) << width;
+    }
+}
+
+TEST_F(SectionCards, TheBundleIsCopiedWholeAndOnlyOnceThereIsOne) {
+    st_set(key::d_summary, Summary{.short_address = "vsk1abcd", .address_hash = "00112233445566778899"});
+    show([] { receive_draw({0, 0, 1000, 700}); });
+    EXPECT_TRUE(shows("Key bundle 0 KB"));
+    click("COPY ADDRESS");
+    EXPECT_EQ(desktop.clipboard, "vsk1abcd");
+    click("COPY BUNDLE");
+    EXPECT_EQ(desktop.clipboard, "vsk1abcd");
+
+    const std::string bundle = std::string(2592, 'k') + "zzzz";
+    st_set(key::d_bundle, bundle);
+    frame();
+    EXPECT_TRUE(shows("Key bundle 2.6 KB"));
+    EXPECT_FALSE(shows("zzzz"));  // the preview is cut to fit
+    click("COPY BUNDLE");
+    EXPECT_EQ(desktop.clipboard, bundle);
+}
+
+TEST_F(SectionCards, TheAuditFootnoteNeedsRoomBelowTheLastRow) {
+    constexpr std::string_view kFootnote = "rejected by consensus.";
+    std::vector<AuditRow> rows;
+    for (int count = 0; count <= 3; ++count) {
+        st_set(key::d_audit, rows);
+        const double tight = 100 + 62.0 * count;
+        show([tight] { audit_draw({20, 20, 400, tight}); });
+        EXPECT_FALSE(shows(kFootnote)) << count;
+        show([tight] { audit_draw({20, 20, 400, tight + 1}); });
+        EXPECT_TRUE(shows(kFootnote)) << count;
+        rows.push_back({COIN, 8, 1});
+    }
+}
+
+TEST_F(SectionCards, AboutChipsWrapInANarrowCardAndTheLegendStaysAtItsFoot) {
+    show([] { about_draw({0, 0, 1000, 700}); });
+    const Point wide_heading = place_of("KNOWN LIMITATIONS");
+    const Point wide_legend = place_of("Standard:");
+    show([] { about_draw({0, 0, 420, 700}); });
+    EXPECT_GT(place_of("KNOWN LIMITATIONS").y, wide_heading.y + 34);
+    EXPECT_EQ(place_of("Standard:"), wide_legend);
+    EXPECT_TRUE(shows("SMALL ANONYMITY SET"));
 }
 
 }  // namespace
