@@ -59,6 +59,18 @@ TEST_F(InputQueue, AHeldEnterDoesNotRepeat) {
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(InputQueue, AHeldBackspaceRepeatsByWholeCharacters) {
+    focus_next_frame();
+    show([] { field("a", {0, 0, 300, 44}, C_BLUE, {}); });
+    type("ab≈—");
+    for (int i = 0; i < 3; ++i) input_backspace();  // the first press and two repeats, all before one frame
+    settle();
+    EXPECT_EQ(tf_get("a"), "a");
+    backspace();
+    backspace();
+    EXPECT_EQ(tf_get("a"), "");
+}
+
 TEST_F(InputQueue, MotionAndTheWheelDoNotQueueBehindKeys) {
     show([] {});
     for (int i = 0; i < 100; ++i) {

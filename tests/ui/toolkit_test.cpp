@@ -116,6 +116,18 @@ TEST_F(Toolkit, TheEditBufferIsEmptiedWhenTheFocusGoes) {
     EXPECT_EQ(tf_get("a"), "secret");
 }
 
+TEST_F(Toolkit, ClearingTheEditedFieldEmptiesTheEditBuffer) {
+    show_fields({"a", "b"});
+    type("\tsecret");
+    tf_clear("b");
+    EXPECT_EQ(text_get(), "secret");
+    tf_clear("a");
+    EXPECT_EQ(text_get(), "");
+    EXPECT_EQ(st_get(Key<std::string>{"tb_last"}), "");
+    type("x");
+    EXPECT_EQ(tf_get("a"), "x");
+}
+
 TEST_F(Toolkit, ButtonsFireOnThePressAndTheFirstKeyedOneTakesEnter) {
     std::string fired;
     show([&] {
@@ -159,6 +171,15 @@ TEST_F(Toolkit, AToastFadesAndGoes) {
     EXPECT_NEAR(c_g(pixel(712, 716)), c_g(C_GREEN) / 2, 25);
     wait(0.25);
     EXPECT_FALSE(shows("copied"));
+}
+
+TEST_F(Toolkit, AToastInAScreenshotRunNeitherFadesNorGoes) {
+    st_set(key::shot, true);
+    show([] {});
+    toast("Backup confirmed; wallet ready");
+    wait(5);
+    EXPECT_TRUE(shows("Backup confirmed; wallet ready"));
+    EXPECT_EQ(pixel(712, 716), C_GREEN);
 }
 
 TEST_F(Toolkit, ATooltipFollowsThePointerInsideTheWindow) {
