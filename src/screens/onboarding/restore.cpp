@@ -1,6 +1,8 @@
 // The step that restores a wallet from its 24 words, typed or pasted.
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "backend/backend.hpp"
 #include "screens/onboarding/steps.hpp"
@@ -32,7 +34,10 @@ void spread(std::string_view pasted, std::size_t box) {
     }
 }
 
-void word_boxes(Rect area) {
+/// Draws the 24 boxes and answers how many hold a word, as this frame's typing left them.
+std::size_t word_boxes(Rect area) {
+    std::size_t filled = 0;
+    std::optional<std::pair<std::string, std::size_t>> paste;  // a phrase, and the box it was pasted into
     for (std::size_t i = 0; i < PHRASE_WORDS; ++i) {
         const Rect cell = word_cell(area, i);
         const auto [tab, box] = cell.split_left(kWordTabWidth, 0);
@@ -40,9 +45,13 @@ void word_boxes(Rect area) {
         word_number(cell, i, C_TEXT_FAINT);
 
         const FieldResult typed = field(restore_field(i), box, C_BLUE, {.kind = FieldKind::Word});
-        if (is_one_of(' ', typed.pasted)) spread(typed.pasted, i);
+        if (is_one_of(' ', typed.pasted)) paste.emplace(typed.pasted, i);
         if (typed.space && i + 1 < PHRASE_WORDS) focus_set(restore_field(i + 1));
+        if (!tf_get(restore_field(i)).empty()) ++filled;
     }
+    // Spread once every box has been drawn, so that the pasted words show from the next frame, as typing does.
+    if (paste) spread(paste->first, paste->second);
+    return filled;
 }
 
 void status_line(Point at, std::size_t filled, bool mismatch) {
@@ -80,8 +89,7 @@ std::string restore_field(std::size_t index) {
 void ob_restore(Rect column) {
     double y = 16 + heading({column.x, std::max(32.0, above_middle(column, 330))}, "Restore a wallet",
                             "Enter your 24 words. Paste the whole phrase into any box.");
-    word_boxes(column.row(y, kWordGridHeight));
-    const std::size_t filled = PHRASE_WORDS - std::ranges::count(typed_words(), "");
+    const std::size_t filled = word_boxes(column.row(y, kWordGridHeight));
 
     y += kWordGridHeight + 32;
     const Rect password_box = form_half(column, y, 0);
