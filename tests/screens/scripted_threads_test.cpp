@@ -91,11 +91,17 @@ TEST_F(ScriptedSend, ARefusedMaxGivesTheWholeBalanceAndARefusedReviewSaysWhy) {
     click("MAX");
     EXPECT_EQ(tf_get(kAmountField), "5");
     EXPECT_FALSE(shows("The fee doesn't fit."));
+    EXPECT_EQ(send_phase(), SendPhase::Compose);
+    EXPECT_EQ(st_get(key::send_p), std::nullopt);
 
     press(KeyName::Enter);
     type("\t\t\ta memo");
     EXPECT_EQ(colour_of("The fee doesn't fit."), C_RED);
     picture("prepare-refused");
+    desktop.clipboard = "vsk1 other";
+    click("PASTE");  // no edit of the field's own
+    EXPECT_EQ(tf_get(kRecipientField), "vsk1other");
+    EXPECT_TRUE(shows("The fee doesn't fit."));
     type("\tx");
     EXPECT_FALSE(shows("The fee doesn't fit."));
 }

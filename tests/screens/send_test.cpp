@@ -1,6 +1,8 @@
+#include "screens/wallet/send.hpp"
 #include "backend/backend.hpp"
 #include "backend/mock/mock.hpp"
 #include "core/demo.hpp"
+#include "platform/canvas.hpp"
 #include "screens/wallet/send_flow.hpp"
 #include "support/frames.hpp"
 #include "ui/focus.hpp"
@@ -10,6 +12,7 @@ namespace vesk {
 namespace {
 
 constexpr Point kReviewButton{700, 700};
+constexpr Point kWalletInSidebar{100, 122};
 
 class Send : public AppTest {
 protected:
@@ -72,7 +75,15 @@ TEST_F(Send, EverythingByMouse) {
     click("COPY TXID");
     EXPECT_EQ(desktop.clipboard, mock_hash(1002));
     EXPECT_TRUE(shows(desktop.clipboard));
+    EXPECT_TRUE(shows("Transaction id copied to clipboard"));
     EXPECT_EQ(be_summary()->unlocked, 0);
+
+    click("NEW PAYMENT");
+    click(kWalletInSidebar);
+    wait(0.3);
+    EXPECT_TRUE(shows("AVAILABLE 0 VSK"));
+    EXPECT_TRUE(
+        shows("4 transactions Sent to vsk1q8w3…a8gu in mempool -67.997616 VSK just now unconfirmed fee 0.001184"));
 }
 
 TEST_F(Send, OnlyAnAmountWithinTheBalanceCanBeReviewed) {
@@ -136,6 +147,24 @@ TEST_F(Send, EscapeStepsBackAndForgetsThePassword) {
     click("EDIT");
     EXPECT_TRUE(shows(MOCK_PAYEE));
     EXPECT_EQ(tf_get(kAmountField), "1");
+}
+
+class SendCard : public HostTest {};
+
+TEST_F(SendCard, IsCentredAtMost640WideAndAlways420High) {
+    struct Case {
+        double width;
+        Rect content;
+    };
+    for (const auto [width, content] :
+         {Case{500, {120, 74, 460, 380}}, {1000, {300, 74, 600, 380}}, {641, {120, 74, 600, 380}}}) {
+        SCOPED_TRACE(width);
+        px_rect(window_rect(), C_BG);
+        EXPECT_EQ(send_card({100, 50, width, 120}, "AUTHORIZE"), content);
+        const int middle = static_cast<int>(content.x + content.w / 2);
+        EXPECT_EQ(pixel(middle, 50 + 419), C_LINE_SOFT);  // the bottom border, far below the area
+        EXPECT_EQ(pixel(middle, 50 + 421), C_BG);
+    }
 }
 
 }  // namespace
