@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "backend/mock/mock.hpp"
@@ -26,6 +27,10 @@ constexpr std::string_view kSecondPassword = "a much Longer pass phrase, 42";
 class Journey : public testing::Test {
 protected:
     Journey() { setenv("APPDATA", home.path().c_str(), 1); }
+
+    void TearDown() override {
+        if (HasFailure() && program) std::fprintf(stderr, "The program %s\n", program->account().c_str());
+    }
 
     void launch(std::vector<std::string> options) {
         options.insert(options.begin(), VESK_PROGRAM);

@@ -44,6 +44,16 @@ Outcome Process::wait() {
             contents(output_ / "err")};
 }
 
+std::string Process::account() const {
+    siginfo_t info{};
+    const bool ended = id_ != 0 && waitid(P_PID, static_cast<id_t>(id_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                       info.si_pid == id_;
+    std::string told =
+        ended ? (info.si_code == CLD_EXITED ? "exited with " : "was killed by signal ") + std::to_string(info.si_status)
+              : "is still running";
+    return told + "; its output:\n" + printed_so_far() + contents(output_ / "err");
+}
+
 double processor_secs(pid_t process) {
     clockid_t clock{};
     timespec used{};

@@ -1,6 +1,10 @@
 #include "system/virtual_desktop.hpp"
 
+#include <png.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -54,6 +58,29 @@ bool is_at(const std::uint32_t* corner, const std::vector<Sample>& shape, Colour
            });
 }
 
+/// Keeps what the screen showed, for whoever reads a failed test's output.
+void keep_picture(const XImage& screen, std::string_view missed) {
+    static int kept = 0;
+    const char* folder = std::getenv("TMPDIR");
+    const std::string path =
+        concat(folder != nullptr ? folder : "/tmp", "/vesk-unseen-", num_str(getpid()), "-", num_str(++kept), ".png");
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(std::size_t{3} * kWidth * kHeight);
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(screen.data);
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        for (const int shift : {16, 8, 0}) rgb.push_back(static_cast<std::uint8_t>(pixels[i] >> shift));
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = kWidth;
+    image.height = kHeight;
+    image.format = PNG_FORMAT_RGB;
+    if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 3 * kWidth, nullptr) != 0) {
+        std::fprintf(stderr, "\"%.*s\" was not seen on %s\n", static_cast<int>(missed.size()), missed.data(),
+                     path.c_str());
+    }
+}
+
 void xdotool(std::vector<std::string> command) {
     command.insert(command.begin(), "xdotool");
     if (const Outcome outcome = run(command); outcome.status != 0) throw std::runtime_error("xdotool: " + outcome.err);
@@ -96,7 +123,7 @@ VirtualDesktop::~VirtualDesktop() = default;
 bool VirtualDesktop::sees(Font font, Colour colour, std::string_view text) const {
     const std::vector<Sample> shape = shape_of(font, text);
     const Image size = canvas_image();
-    return eventually([&] {
+    const bool seen = eventually([&] {
         const auto screen = connection_->grab(0, 0, kWidth, kHeight);
         const auto* pixels = reinterpret_cast<const std::uint32_t*>(screen->data);
         for (std::ptrdiff_t y = 0; y + size.height <= kHeight; ++y) {
@@ -106,6 +133,8 @@ bool VirtualDesktop::sees(Font font, Colour colour, std::string_view text) const
         }
         return false;
     });
+    if (!seen) keep_picture(*connection_->grab(0, 0, kWidth, kHeight), text);
+    return seen;
 }
 
 Colour VirtualDesktop::pixel(int x, int y) const {
