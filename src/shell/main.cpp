@@ -32,6 +32,9 @@ int run(std::span<const std::string> arguments) {
         print_error("no display to open a window on; --screenshot FILE saves a picture without one");
         return kNoDisplay;
     }
+    // Xlib calls exit() when the display goes away, and the window's destructor would then wait forever on the dead
+    // connection. Registered after the window, this runs before that destructor and ends the process at once.
+    std::atexit([] { std::_Exit(kNoDisplay); });
     ui_start();
 
     FrameLoop loop(*options);

@@ -40,7 +40,10 @@ void shell_draw() {
     const Rect rest{SIDE_W, TOP_H, get_width() - SIDE_W, get_height() - TOP_H};
     const Rect padded = rest.inset(PAD);
     clip_push(rest.part(1, 1, rest.w - 1, rest.h - 1));  // clear of the two rules
-    kScreens.at(static_cast<std::size_t>(section()))(padded.row(8, padded.h - 8));
+    // A section that no row stands for leaves the content empty rather than ending the program.
+    if (const auto index = static_cast<std::size_t>(section()); index < kScreens.size()) {
+        kScreens[index](padded.row(8, padded.h - 8));
+    }
     clip_pop();
 }
 

@@ -15,6 +15,7 @@ TEST(Amounts, AreWrittenExactlyAndReadBack) {
         {0, "0"},
         {1, "0.00000001"},
         {10'000'000, "0.1"},
+        {100'000'000, "1"},
         {99'999'999, "0.99999999"},
         {1'250'000'000, "12.5"},
         {123'456'789, "1.23456789"},
@@ -32,6 +33,9 @@ TEST(Amounts, AreReadAsTyped) {
     EXPECT_EQ(parse_vsk(".5"), 50'000'000);
     EXPECT_EQ(parse_vsk("3."), 300'000'000);
     EXPECT_EQ(parse_vsk("0012.50000000"), 1'250'000'000);
+    EXPECT_EQ(parse_vsk("7"), 700'000'000);
+    EXPECT_EQ(parse_vsk("0"), 0);
+    EXPECT_EQ(format_vsk(parse_vsk("12.50").value_or(-1)), "12.5");
     for (const char* text : {"", ".", "1.123456789", "1.2.3", "-1", "1e3", " 1"}) EXPECT_FALSE(parse_vsk(text)) << text;
     for (const char* text : {"99999999999999999999", "184467440737.09551617", "92233720368.54775808"}) {
         EXPECT_EQ(parse_vsk(text), kLargest) << text;
@@ -42,7 +46,9 @@ TEST(Numbers, AreGroupedPaddedAndRounded) {
     EXPECT_EQ(thousands(999), "999");
     EXPECT_EQ(thousands(1000), "1,000");
     EXPECT_EQ(thousands("2430118"), "2,430,118");
-    EXPECT_EQ(pad2(5) + pad2(10) + pad2(123), "0510123");
+    EXPECT_EQ(thousands(1234567), "1,234,567");
+    EXPECT_EQ(thousands(0), "0");
+    EXPECT_EQ(pad2(5) + pad2(0) + pad2(10) + pad2(123), "050010123");
     EXPECT_EQ(kilobytes(341'220), "341.2 KB");
     EXPECT_EQ(kilobytes(339'950), "340 KB");
     EXPECT_EQ(kilobytes(49), "0 KB");
@@ -58,12 +64,17 @@ TEST(Times, UseTheirLargestUnits) {
         const char* span;
     };
     for (const auto [secs, age, span] : {Case{-5, "just now", "0s"},
+                                         {0, "just now", "0s"},
                                          {59.9, "just now", "59s"},
+                                         {61, "1m ago", "1m 01s"},
                                          {60, "1m ago", "1m 00s"},
                                          {3600, "1h 0m ago", "1h 00m"},
                                          {3725, "1h 2m ago", "1h 02m"},
                                          {86'399, "23h 59m ago", "23h 59m"},
-                                         {90'061, "1d ago", "1d 01h"}}) {
+                                         {7200, "2h 0m ago", "2h 00m"},
+                                         {86'400, "1d ago", "1d 00h"},
+                                         {90'061, "1d ago", "1d 01h"},
+                                         {864'000, "10d ago", "10d 00h"}}) {
         EXPECT_EQ(ago(1e6 - secs, 1e6), age);
         EXPECT_EQ(duration(secs), span);
     }

@@ -2,13 +2,18 @@
 
 #include <gmock/gmock.h>
 #include <png.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <list>
 #include <set>
 
+#include "core/text.hpp"
 #include "system/process.hpp"
 #include "system/scene_names.hpp"
+#include "system/virtual_desktop.hpp"
 
 namespace vesk {
 namespace {
@@ -70,6 +75,32 @@ TEST_F(Program, SaysInOneLineWhyItCannotGoOn) {
     EXPECT_THAT(run({VESK_PROGRAM, "--screenshot=x.png", "--frames=x"}), FieldsAre(2, "", one_line("--frames")));
     EXPECT_THAT(run({VESK_PROGRAM, "--help"}), FieldsAre(0, HasSubstr("--data-dir"), ""));
     EXPECT_EQ(run({"scripts/run", "--help"}).out, run({VESK_PROGRAM, "--help"}).out);
+}
+
+/// Whether the process has ended, without collecting it.
+bool has_ended(const Process& process) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(process.id()), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == process.id();
+}
+
+TEST_F(Program, EndsAtOnceWhenItsDisplayGoesAway) {
+    std::optional<Process> server(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-nolisten", "tcp"});
+    ASSERT_TRUE(eventually([&] { return server->printed_so_far().ends_with('\n'); }));
+    setenv("DISPLAY", concat(":", str_trim(server->printed_so_far())).c_str(), 1);
+    // Whether the window's teardown then hangs depends on where the loop was, so a few of them try.
+    std::list<Process> programs;
+    for (int i = 0; i < 6; ++i) {
+        programs.emplace_back(std::vector<std::string>{VESK_PROGRAM, "--mock"});
+        ASSERT_EQ(run({"xdotool", "search", "--sync", "--pid", std::to_string(programs.back().id())}).status, 0);
+    }
+
+    server.reset();
+    for (Process& program : programs) {
+        // Spinning, it would take a SIGTERM for a click on the window's close box.
+        if (!eventually([&] { return has_ended(program); })) kill(program.id(), SIGKILL);
+        EXPECT_THAT(program.wait(), FieldsAre(1, "", HasSubstr("X connection")));
+    }
 }
 
 }  // namespace

@@ -116,6 +116,15 @@ TEST_F(Shell, TheSidebarAndTheShortcutsChooseTheSection) {
     EXPECT_TRUE(shows("KNOWN LIMITATIONS"));
 }
 
+TEST_F(Shell, ASectionThatNoRowStandsForLeavesTheContentEmpty) {
+    start_unlocked();
+    set_section(static_cast<Section>(SECTIONS.size()));
+    wait(0.6);
+    EXPECT_TRUE(shows("WALLET Balance & activity"));
+    EXPECT_EQ(colour_of("Balance & activity"), C_TEXT_FAINT);
+    EXPECT_EQ(pixels_other_than(C_BG, {225, 57, 975, 723}), 0);
+}
+
 TEST_F(Shell, TheStripFollowsTheSync) {
     start_unlocked();
     EXPECT_TRUE(shows("BLOCK - PROTOCOL VW-1 v0.1 NETWORK VSK mainnet SYNC Connecting… PEERS 3 ROUTE Direct"));
