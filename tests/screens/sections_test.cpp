@@ -204,7 +204,7 @@ TEST_F(SectionCards, ALongAddressStepsDownToTheSmallestTypeAndKeepsEveryLine) {
         ASSERT_GE(lines.size(), 2U);
         EXPECT_EQ(lines.size() > 4, size == 22) << width;
 
-        show([width] { receive_draw({0, 0, width, 700}); });
+        show([w = width] { receive_draw({0, 0, w, 700}); });
         EXPECT_EQ(place_of("aaaa"), (Point{172, 80})) << width;
         EXPECT_EQ(place_of(lines[1].substr(0, 4)).y, 80 + pitch) << width;
         EXPECT_TRUE(shows(lines.back())) << width;
