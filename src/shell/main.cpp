@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <vector>
 
@@ -24,6 +25,8 @@ int run(std::span<const std::string> arguments) {
         return 0;
     }
 
+    // A write to a display that has gone away must fail and reach Xlib's error handler, not kill the process.
+    std::signal(SIGPIPE, SIG_IGN);
     register_local_workers();
     backend_start(*options);
     if (options->is_screenshot_run()) {

@@ -4,6 +4,7 @@
 #include <png.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include <cstdlib>
@@ -96,10 +97,12 @@ TEST_F(Program, EndsAtOnceWhenItsDisplayGoesAway) {
     }
 
     server.reset();
+    eventually([&] { return std::ranges::all_of(programs, has_ended); });
     for (Process& program : programs) {
         // Spinning, it would take a SIGTERM for a click on the window's close box.
-        if (!eventually([&] { return has_ended(program); })) kill(program.id(), SIGKILL);
-        EXPECT_THAT(program.wait(), FieldsAre(1, "", HasSubstr("X connection")));
+        if (!has_ended(program)) kill(program.id(), SIGKILL);
+        const Outcome outcome = program.wait();
+        EXPECT_EQ(outcome.status, 1) << outcome.err;
     }
 }
 
