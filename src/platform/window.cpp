@@ -80,8 +80,7 @@ void present() {
     frame_start = late >= 0 && late < kOvershoot ? due() : time_now();
 }
 
-Result<> screenshot(const std::string& path) {
-    const Image image = canvas_image();
+Result<> png_save(const std::string& path, const Image& image) {
     std::string rgb;
     rgb.reserve(3 * image.pixels.size());
     for (const std::uint32_t pixel : image.pixels) {
@@ -100,6 +99,10 @@ Result<> screenshot(const std::string& path) {
     file.resize(size);
     if (const std::error_code error = file_write(path, file)) return bad(error.message());
     return ok();
+}
+
+Result<> screenshot(const std::string& path) {
+    return png_save(path, canvas_image());
 }
 
 std::string hux_clipboard_get() {

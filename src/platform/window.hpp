@@ -6,6 +6,7 @@
 
 #include "core/geometry.hpp"
 #include "core/result.hpp"
+#include "platform/canvas.hpp"
 #include "platform/desktop.hpp"
 
 namespace vesk {
@@ -29,7 +30,9 @@ void set_fps(int fps);
 /// Shows the frame and waits to hold the frame rate. Input ends the wait.
 void present();
 
-/// Saves the canvas as a PNG image, replacing a file only with a whole new one.
+/// Saves the image as a PNG file, replacing a file only with a whole new one.
+Result<> png_save(const std::string& path, const Image& image);
+/// Saves the canvas.
 Result<> screenshot(const std::string& path);
 
 std::string hux_clipboard_get();

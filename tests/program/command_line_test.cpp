@@ -2,11 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <png.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <csignal>
-
 #include <cstdlib>
 #include <list>
 #include <set>
@@ -78,13 +76,6 @@ TEST_F(Program, SaysInOneLineWhyItCannotGoOn) {
     EXPECT_EQ(run({"scripts/run", "--help"}).out, run({VESK_PROGRAM, "--help"}).out);
 }
 
-/// Whether the process has ended, without collecting it.
-bool has_ended(const Process& process) {
-    siginfo_t info{};
-    return waitid(P_PID, static_cast<id_t>(process.id()), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-           info.si_pid == process.id();
-}
-
 TEST_F(Program, EndsAtOnceWhenItsDisplayGoesAway) {
     std::optional<Process> server(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-nolisten", "tcp"});
     ASSERT_TRUE(eventually([&] { return server->printed_so_far().ends_with('\n'); }));
@@ -97,10 +88,10 @@ TEST_F(Program, EndsAtOnceWhenItsDisplayGoesAway) {
     }
 
     server.reset();
-    eventually([&] { return std::ranges::all_of(programs, has_ended); });
+    eventually([&] { return std::ranges::all_of(programs, &Process::has_ended); });
     for (Process& program : programs) {
         // Spinning, it would take a SIGTERM for a click on the window's close box.
-        if (!has_ended(program)) kill(program.id(), SIGKILL);
+        if (!program.has_ended()) kill(program.id(), SIGKILL);
         const Outcome outcome = program.wait();
         EXPECT_EQ(outcome.status, 1) << outcome.err;
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <ctime>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -44,13 +45,27 @@ Outcome Process::wait() {
             contents(output_ / "err")};
 }
 
-std::string Process::account() const {
+namespace {
+
+/// How the process ended, if it has, without collecting it.
+std::optional<siginfo_t> ending(pid_t id) {
     siginfo_t info{};
-    const bool ended = id_ != 0 && waitid(P_PID, static_cast<id_t>(id_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-                       info.si_pid == id_;
-    std::string told =
-        ended ? (info.si_code == CLD_EXITED ? "exited with " : "was killed by signal ") + std::to_string(info.si_status)
-              : "is still running";
+    const bool ended =
+        id != 0 && waitid(P_PID, static_cast<id_t>(id), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == id;
+    return ended ? std::optional(info) : std::nullopt;
+}
+
+}  // namespace
+
+bool Process::has_ended() const {
+    return ending(id_).has_value();
+}
+
+std::string Process::account() const {
+    const std::optional<siginfo_t> info = ending(id_);
+    std::string told = !info                         ? "is still running"
+                       : info->si_code == CLD_EXITED ? "exited with " + std::to_string(info->si_status)
+                                                     : "was killed by signal " + std::to_string(info->si_status);
     return told + "; its output:\n" + printed_so_far() + contents(output_ / "err");
 }
 

@@ -26,6 +26,8 @@ public:
 
     pid_t id() const { return id_; }
     std::string printed_so_far() const { return contents(output_ / "out"); }
+    /// Whether it has ended, without collecting it.
+    bool has_ended() const;
     /// What it has said, and how it ended if it has: for a failed test's output.
     std::string account() const;
     Outcome wait();

@@ -1,6 +1,5 @@
 #include "system/virtual_desktop.hpp"
 
-#include <png.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,6 +10,7 @@
 
 #include "core/text.hpp"
 #include "platform/canvas.hpp"
+#include "platform/window.hpp"
 #include "ui/text.hpp"
 
 // Last, and with its own `Font` renamed: it declares many plain words.
@@ -64,18 +64,9 @@ void keep_picture(const XImage& screen, std::string_view missed) {
     const char* folder = std::getenv("TMPDIR");
     const std::string path =
         concat(folder != nullptr ? folder : "/tmp", "/vesk-unseen-", num_str(getpid()), "-", num_str(++kept), ".png");
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(std::size_t{3} * kWidth * kHeight);
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(screen.data);
-    for (int i = 0; i < kWidth * kHeight; ++i) {
-        for (const int shift : {16, 8, 0}) rgb.push_back(static_cast<std::uint8_t>(pixels[i] >> shift));
-    }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = kWidth;
-    image.height = kHeight;
-    image.format = PNG_FORMAT_RGB;
-    if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 3 * kWidth, nullptr) != 0) {
+    const Image image{kWidth, kHeight, {pixels, std::size_t{kWidth} * kHeight}};
+    if (png_save(path, image)) {
         std::fprintf(stderr, "\"%.*s\" was not seen on %s\n", static_cast<int>(missed.size()), missed.data(),
                      path.c_str());
     }
