@@ -22,8 +22,20 @@ constexpr std::string_view kNotUnderstood = "The wallet's answer couldn't be und
 
 const Phrase kWords(MOCK_WORDS.begin(), MOCK_WORDS.end());
 
-Value prepared_value(Value amount = 5) {
-    return Record{"Prepared", {7, "vsk1to", "abcd", std::move(amount), 6, 1, 2, 3000, 9, 1}};
+// Fields of a prepared payment.
+constexpr std::size_t kTo = 1;
+constexpr std::size_t kHash = 2;
+constexpr std::size_t kAmount = 3;
+
+/// A prepared payment whose field at `index` is `field`.
+Value prepared_with(std::size_t index, Value field) {
+    List fields{7, "vsk1to", "abcd", 5, 6, 1, 2, 3000, 9, 1};
+    fields.at(index) = std::move(field);
+    return Record{"Prepared", std::move(fields)};
+}
+
+Value prepared_value() {
+    return prepared_with(kAmount, 5);
 }
 
 // Start-up.
@@ -134,8 +146,13 @@ TEST_F(Real, AReplyOfTheWrongShapeIsARefusal) {
                           Record{"bad", {7}},
                           Record{"maybe", {kWords}},
                           list_of("pending")};
-    const List for_prepare{ok_value(kWords), ok_value(List{}), ok_value(prepared_value(-5)),
-                           ok_value(prepared_value(Value()))};
+    const List for_prepare{ok_value(kWords),
+                           ok_value(List{}),
+                           ok_value(prepared_with(kAmount, -5)),
+                           ok_value(prepared_with(kAmount, Value())),
+                           ok_value(prepared_with(kAmount, 0)),
+                           ok_value(prepared_with(kTo, "")),
+                           ok_value(prepared_with(kHash, ""))};
     List all = for_reveal;
     all.insert(all.end(), for_prepare.begin(), for_prepare.end());
     all.push_back(list_of("pending"));

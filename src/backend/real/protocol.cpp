@@ -141,17 +141,19 @@ WalkStep read_step(Reader& in) {
 }
 
 Prepared read_prepared(Reader& in) {
-    // Nobody could review a payment whose recipient, amount or fee was a default.
-    return {.id = in.required().count(),
-            .to = in.required().text(),
-            .address_hash = in.required().text(),
-            .amount = in.required().count(),
-            .fee = in.required().count(),
-            .inputs = in.count(),
-            .outputs = in.count(),
-            .size_bytes = in.count(),
-            .ring_size = in.count(),
-            .reduced = in.flag()};
+    // Nobody could review a payment whose recipient, amount or fee was a default, nor one to nobody or of nothing.
+    Prepared prepared{.id = in.required().count(),
+                      .to = in.required().text(),
+                      .address_hash = in.required().text(),
+                      .amount = in.required().count(),
+                      .fee = in.required().count(),
+                      .inputs = in.count(),
+                      .outputs = in.count(),
+                      .size_bytes = in.count(),
+                      .ring_size = in.count(),
+                      .reduced = in.flag()};
+    in.expect(!prepared.to.empty() && !prepared.address_hash.empty() && prepared.amount > 0);
+    return prepared;
 }
 
 LookupResult read_lookup(Reader& in) {
