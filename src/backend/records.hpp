@@ -83,7 +83,7 @@ struct Mining {
     int intensity = 0;
     double hashrate = 0;  ///< hashes per second
     std::int64_t blocks_found = 0;
-    std::string difficulty;       ///< decimal digits
+    std::string difficulty;       ///< decimal digits; "" when not known
     std::vector<WalkStep> trace;  ///< oldest first
     bool pause_when_busy = false;
     std::string paused_reason;  ///< "" while not paused
@@ -106,7 +106,7 @@ struct NetStatus {
     std::string route;
     bool seeds_verified = false;
     std::int64_t height = 0;
-    std::string difficulty;
+    std::string difficulty;  ///< decimal digits; "" when not known
     std::int64_t mempool = 0;
     std::string node_fp;  ///< "" for none
 

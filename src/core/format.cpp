@@ -60,6 +60,7 @@ std::string thousands(std::int64_t number) {
 }
 
 std::string thousands(std::string_view digits) {
+    if (digits.empty()) return "-";
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';

@@ -20,6 +20,7 @@ std::optional<Amount> parse_vsk(std::string_view text);
 std::string thousands_plain(std::int64_t number);
 /// With a comma between groups of three digits.
 std::string thousands(std::int64_t number);
+/// The same for a number's decimal digits; "-" for none.
 std::string thousands(std::string_view digits);
 /// A size in units of 1000 bytes, to the nearest tenth: "341.2 KB".
 std::string kilobytes(std::int64_t bytes);

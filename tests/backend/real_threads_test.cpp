@@ -257,7 +257,6 @@ TEST_F(Real, StoresEachKindOfMessage) {
                 .message());
     deliver(list_of("trace", list_of(list_of(1, 2, 3, 4'294'967'295, 3))));
     deliver(list_of("progress", 3, list_of("sent", "txid")));
-    EXPECT_EQ(printed_by([this] { deliver(list_of("fatal", "disk on fire")); }), "vesk-wallet: disk on fire\n");
 
     EXPECT_EQ(std::tuple(be_summary()->unlocked, be_summary()->pending), std::tuple(700, 25));
     EXPECT_THAT(be_history(50), ElementsAre(TxRecord{"id", Direction::Mined, 1, 2, 3, 4, 5, "who", "memo", true}));
@@ -330,7 +329,6 @@ TEST_F(Real, IgnoresAMessageThatCannotBeRight) {
                         unlocked_status(1e300),
                         unlocked_status(std::nan("")),
                         NodeReport{.height = true}.message(),
-                        NodeReport{.difficulty = "1e9"}.message(),
                         NodeReport{.peers = 3}.message(),
                         NodeReport{.hashrate = -1}.message(),
                         list_of("progress", 0, list_of("sent", 5)),
@@ -352,10 +350,41 @@ TEST_F(Real, FillsInWhatIsMissingAndDropsOnlyTheUnsoundRows) {
               std::tuple(3, "Direct", "0"));
     deliver(list_of("trace", list_of(list_of(1, 2, 3, 4, 4), list_of(4'294'967'296), list_of(9))));
     EXPECT_THAT(be_mining().trace, ElementsAre(WalkStep{.x = 9}));
+}
 
-    for (const auto& [seeds, verified] : {std::pair<Value, bool>{1, true}, {2, false}, {true, true}, {false, false}}) {
-        deliver(NodeReport{.seeds = seeds}.message());
-        EXPECT_EQ(be_network().seeds_verified, verified) << seeds;
+TEST_F(Real, ReadsAnyDifficultyAndSeedsFlagAndKeepsTheRestOfTheNodesReport) {
+    struct Case {
+        Value difficulty;
+        Value seeds;
+        std::string_view read;
+        bool verified;
+    };
+    std::int64_t height = 0;
+    for (const auto& [difficulty, seeds, read, verified] : {Case{"12", 1, "12", true},
+                                                            {"", -1, "", false},
+                                                            {"1e9", 1.5, "", false},
+                                                            {" 12", 2, "", false},
+                                                            {12, true, "", true},
+                                                            {Value(), "1", "0", false},
+                                                            {list_of("12"), list_of(1), "", false},
+                                                            {"0012", false, "0012", false}}) {
+        deliver(NodeReport{.height = ++height, .difficulty = difficulty, .seeds = seeds}.message());
+        const NetStatus net = be_network();
+        EXPECT_EQ(std::tuple(net.height, net.difficulty, be_mining().difficulty, net.seeds_verified),
+                  std::tuple(height, read, read, verified))
+            << difficulty << " " << seeds;
+    }
+}
+
+TEST_F(Real, PrintsAFatalErrorWhateverItHolds) {
+    for (const auto& [text, printed] :
+         {std::pair<Value, std::string_view>{"disk on fire", "disk on fire"},
+          {Value(), ""},
+          {-1.5, "-1.5"},
+          {list_of("disk", true, Record{"full", {List{}, Value()}}), "[disk, true, full([], nil)]"}}) {
+        const Value message = list_of("fatal", text);
+        EXPECT_EQ(printed_by([&] { deliver(message); }), concat("vesk-wallet: ", printed, "\n"));
+        EXPECT_EQ(st_get(key::fatal), printed);
     }
 }
 

@@ -135,6 +135,14 @@ TEST_F(ScriptedViews, ANewWalletOnALonelyNode) {
     picture("no-peers");
 }
 
+TEST_F(ScriptedViews, ANodeReportWithAnUnknownDifficultyAndAnUnsoundSeedsFlagIsShown) {
+    report(NodeReport{.height = 250, .difficulty = "", .seeds = -1}.message());
+    ctrl(KeyName::Digit5);
+    EXPECT_TRUE(shows("HEIGHT 250 DIFFICULTY - MEMPOOL 2 tx ROUTE Direct SEED LIST Unverified"));
+    ctrl(KeyName::Digit4);
+    EXPECT_TRUE(shows("DIFFICULTY - EXPECTED BLOCK -"));
+}
+
 TEST_F(ScriptedViews, TheHistoryScrollsThroughItsNewestFifty) {
     List history;
     for (int height = 1; height <= 60; ++height) history.push_back(history_row("row" + num_str(height), height));

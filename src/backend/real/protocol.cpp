@@ -5,6 +5,8 @@
 #include <cmath>
 #include <span>
 
+#include "core/text.hpp"
+
 namespace vesk::protocol {
 namespace {
 
@@ -14,6 +16,21 @@ constexpr std::array kRequestNames{"create",  "restore", "unlock",    "prepare",
 
 /// Above this a double no longer holds every whole number.
 constexpr std::int64_t kLargestExact = std::int64_t{1} << 53;
+
+/// How a value reads in a line of text. Nested no deeper than a channel carries.
+std::string text_form(const Value& value) {
+    if (const auto* text = value.as<std::string>()) return *text;
+    if (const auto* flag = value.as<bool>()) return *flag ? "true" : "false";
+    if (const auto* number = value.as<double>()) return num_str(*number);
+    const auto joined = [](const List& elements) {
+        std::vector<std::string> texts;
+        for (const Value& element : elements) texts.push_back(text_form(element));
+        return str_join(texts, ", ");
+    };
+    if (const auto* list = value.as<List>()) return concat("[", joined(*list), "]");
+    if (const auto* record = value.as<Record>()) return concat(record->name, "(", joined(record->fields), ")");
+    return value.is_nil() ? "nil" : "a channel's end";
+}
 
 /// Reads the elements of a list in turn, and remembers whether each was what it should be.
 class Reader {
@@ -51,10 +68,12 @@ public:
         return held == nullptr ? std::string(fallback) : *held;
     }
 
+    /// Decimal digits, or "" (not known) for anything else. Nothing hangs on it, so it is never unsound.
     std::string digits(std::string_view fallback) {
-        std::string held = text(fallback);
-        expect(is_digits(held));
-        return held;
+        const Value& element = any();
+        const auto* held = element.as<std::string>();
+        if (element.is_nil()) return std::string(fallback);
+        return held != nullptr && is_digits(*held) ? *held : "";
     }
 
     /// `lowest` is the default too.
@@ -74,10 +93,22 @@ public:
 
     std::uint32_t word(std::uint32_t highest = UINT32_MAX) { return static_cast<std::uint32_t>(count(0, highest)); }
 
-    /// True and false, or a number up to `highest` of which only 1 is true.
-    bool flag(std::int64_t highest = 1) {
+    /// True and false, or 1 and 0.
+    bool flag() {
         if (!rest_.empty() && rest_.front().as<bool>() != nullptr) return *next<bool>();
-        return count(0, highest) == 1;
+        return count(0, 1) == 1;
+    }
+
+    /// True for true or 1, and false for anything else: a flag that only says whether something is so.
+    bool yes() {
+        const Value& element = any();
+        return element == Value(true) || element == Value(1);
+    }
+
+    /// A text as it is, and anything else as it reads.
+    std::string line() {
+        const Value& element = any();
+        return element.is_nil() ? "" : text_form(element);
     }
 
     /// The sound rows of a list of lists.
@@ -222,7 +253,7 @@ NodeStatus read_node_status(Reader& in) {
             .mempool = in.count(),
             .peers = in.rows(read_peer),
             .route = in.text(kDefaultRoute),
-            .seeds_verified = in.flag(kLargestExact),
+            .seeds_verified = in.yes(),
             .audit = in.rows(read_audit_row),
             .hashrate = in.number(),
             .blocks_found = in.count()};
@@ -244,7 +275,7 @@ Message read_any_message(Reader& in) {
     if (kind == "reply") return Reply{in.required().count(), read_answer(in.any())};
     if (kind == "progress") return read_progress(in);
     in.expect(kind == "fatal");
-    return Fatal{in.text()};
+    return Fatal{in.line()};
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ struct Fatal {
 using Message = std::variant<WalletStatus, NodeStatus, Trace, Reply, Progress, Fatal>;
 
 /// A worker is not trusted. What is missing or nil takes its default; a message or a row that holds an element of
-/// the wrong kind, or a number that cannot be what it stands for, is left out.
+/// the wrong kind, or a number that cannot be what it stands for, is left out. The seeds flag, the difficulty and a
+/// fatal error's text are read whatever they hold, lest one of them silence the rest.
 std::optional<Message> read_message(const Value& message);
 
 }  // namespace vesk::protocol
