@@ -51,7 +51,7 @@ namespace {
 constexpr std::chrono::milliseconds kNoWait{0};
 
 bool send(const SendEnd& end, const Value& message, Channel::Patience patience) {
-    return end.channel && end.channel->send(message, patience);
+    return end.channel && nests_within(message, kMostNesting) && end.channel->send(message, patience);
 }
 
 std::optional<Value> receive(const RecvEnd& end, Channel::Patience patience) {

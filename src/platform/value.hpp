@@ -79,8 +79,15 @@ public:
     bool operator==(const Value& other) const;
 
 private:
+    /// The values that this one holds, as a list or a record; null when it is neither.
+    List* elements();
+
     std::variant<std::monostate, bool, double, std::string, List, Record, SendEnd, RecvEnd> held_;
 };
+
+/// Whether lists and records lie no more than `levels` within each other in the value: a list of plain values is 1.
+/// It looks no deeper than that, so it measures a value of any depth.
+bool nests_within(const Value& value, std::size_t levels);
 
 /// A list of the given elements. Unlike braces, it makes a list of one list when given one.
 template <class... Elements>

@@ -23,6 +23,20 @@ TEST_F(Channels, HoldNoMoreThanTheirCapacity) {
     EXPECT_EQ(chan_recv_timeout(recv, std::chrono::milliseconds(1)), std::nullopt);
 }
 
+TEST_F(Channels, RefuseAMessageNestedDeeperThanAnyOfOurs) {
+    const auto nested = [](std::size_t levels) {
+        Value message = "core";
+        for (std::size_t level = 0; level < levels; ++level) message = list_of(std::move(message));
+        return message;
+    };
+    const auto [send, recv] = chan_new(4);
+    EXPECT_TRUE(chan_try_send(send, nested(kMostNesting)));
+    EXPECT_FALSE(chan_try_send(send, nested(kMostNesting + 1)));
+    EXPECT_FALSE(chan_send(send, nested(100'000)));  // which a copy into the channel would not survive
+    EXPECT_EQ(chan_try_recv(recv), nested(kMostNesting));
+    EXPECT_EQ(chan_try_recv(recv), std::nullopt);
+}
+
 TEST_F(Channels, KeepEachSendersOrderAndLoseNothing) {
     constexpr int kSenders = 4;
     constexpr int kEach = 500;
