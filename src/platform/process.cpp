@@ -35,7 +35,7 @@ Result<CommandLine> CommandLine::parse(std::span<const std::string> arguments, s
             line.given_.emplace_back(name, arguments[++i]);
         } else if (is_flag || option->kind == OptionKind::Switch) {
             line.given_.emplace_back(name, "1");
-        } else if (option->kind != OptionKind::Repeated || !is_last) {
+        } else {
             return bad(concat(kOptionMark, name, " needs a value"));
         }
     }

@@ -16,7 +16,7 @@ enum class OptionKind {
     Flag,      ///< `--name` alone
     Switch,    ///< with a value, or alone, which counts as "1"
     Value,     ///< with a value
-    Repeated,  ///< with a value, any number of times; as the very last argument it adds nothing
+    Repeated,  ///< with a value, any number of times
 };
 
 struct Option {

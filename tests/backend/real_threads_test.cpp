@@ -68,8 +68,7 @@ TEST_F(RealStart, HandsTheWorkersTheirChannelsAndDefaults) {
 }
 
 TEST_F(RealStart, PassesTheOptionsOn) {
-    start_real(
-        {"--peer", "a:1", "--fast-kdf", "--data-dir=" + home / "own", "--proxy", "tor:9050", "--peer=b:2", "--peer"});
+    start_real({"--peer", "a:1", "--fast-kdf", "--data-dir=" + home / "own", "--proxy", "tor:9050", "--peer=b:2"});
     EXPECT_EQ(list_of(node[0][0], node[0][5], node[0][6], node[0][7]),
               list_of(home / "own", "", list_of("a:1", "b:2"), "tor:9050"));
     EXPECT_EQ(list_of(wallet[0][4], wallet[0][5]), list_of(64, 1));

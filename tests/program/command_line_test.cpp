@@ -71,6 +71,8 @@ TEST_F(Program, SaysInOneLineWhyItCannotGoOn) {
     EXPECT_THAT(run({VESK_PROGRAM, "--screenshot", dir / "no/such/folder.png"}),
                 FieldsAre(1, "", one_line("No such file")));
     EXPECT_THAT(run({VESK_PROGRAM, "--screen"}), FieldsAre(2, "", one_line("--screen")));
+    EXPECT_THAT(run({VESK_PROGRAM, "--screenshot", dir / "x.png", "--peer"}), FieldsAre(2, "", one_line("--peer")));
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.png"));
     EXPECT_THAT(run({VESK_PROGRAM, "--screenshot=x.png", "--frames=x"}), FieldsAre(2, "", one_line("--frames")));
     EXPECT_THAT(run({VESK_PROGRAM, "--help"}), FieldsAre(0, HasSubstr("--data-dir"), ""));
     EXPECT_EQ(run({"scripts/run", "--help"}).out, run({VESK_PROGRAM, "--help"}).out);

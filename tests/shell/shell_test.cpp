@@ -28,6 +28,7 @@ TEST(Options, NeedTheirValues) {
         {{"--data-dir="}, "--data-dir needs a value"},
         {{"--screenshot", "--mock"}, "--screenshot needs a value"},
         {{"--peer", "--mock"}, "--peer needs a value"},
+        {{"--mock", "--peer"}, "--peer needs a value"},
         {{"--frames=inf"}, "--frames needs a number"},
         {{"--frames", "many"}, "--frames needs a number"},
     };
