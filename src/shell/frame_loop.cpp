@@ -6,6 +6,7 @@
 #include "screens/onboarding/onboarding.hpp"
 #include "screens/onboarding/unlock.hpp"
 #include "screens/section.hpp"
+#include "screens/sections/security.hpp"
 #include "screens/wallet/send_flow.hpp"
 #include "shell/locking.hpp"
 #include "shell/refresh.hpp"
@@ -128,6 +129,7 @@ void ui_frame() {
     if (st_get(key::d_state) == WalletState::Unlocked && section() == Section::Mining) feed_walk();
     note_state(st_get(key::d_state));
     apply_autolock();
+    sec_expire();
 
     fill(window_rect(), C_BG);
     const WalletState state = st_get(key::d_state);

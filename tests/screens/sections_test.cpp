@@ -125,6 +125,26 @@ TEST_F(Sections, ThePhraseShowsForAMinuteBehindThePassword) {
     EXPECT_FALSE(shows("orbit"));
 }
 
+TEST_F(Sections, TheWordsAreForgottenAfterTheirMinuteWhateverIsShown) {
+    const Key<Phrase> revealed{"sec_words"};
+    open(Section::Security);
+    type(concat(kPassword, "\n"));
+    open(Section::Wallet);
+    clock.advance(30);
+    wait(1);
+    EXPECT_EQ(st_get(revealed).size(), PHRASE_WORDS);
+    open(Section::Security);
+    EXPECT_TRUE(shows("01 orbit"));
+    EXPECT_TRUE(shows("Hides automatically in"));
+
+    open(Section::Wallet);
+    clock.advance(30);
+    wait(1);
+    EXPECT_THAT(st_get(revealed), testing::IsEmpty());
+    open(Section::Security);
+    EXPECT_TRUE(shows("Hidden. Enter your password to reveal."));
+}
+
 TEST_F(Sections, ThePasswordIsChanged) {
     open(Section::Security);
     type("\twrong\tnew\tnew\n");

@@ -94,7 +94,6 @@ void revealed_view(Rect grid) {
 
 void phrase_card(Rect card) {
     const Rect grid = panel(card, "RECOVERY PHRASE", C_VIOLET).row(8, kWordGridHeight);
-    if (reveal_secs_left() < 0) sec_hide();
     st_get(key::sec_words).empty() ? hidden_view(grid) : revealed_view(grid);
 }
 
@@ -203,6 +202,10 @@ void sec_wipe() {
     clear_password_form();
     st_reset(key::sec_err);
     st_reset(key::sec_msg);
+}
+
+void sec_expire() {
+    if (st_get(key::sec_reveal_t) >= 0 && reveal_secs_left() < 0) sec_hide();
 }
 
 void sec_on_revealed(const Phrase& words) {

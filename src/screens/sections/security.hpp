@@ -20,6 +20,9 @@ void security_draw(Rect area);
 
 /// Forgets the revealed words, and everything typed or answered here.
 void sec_wipe();
+/// Forgets the revealed words once their time is up. Runs before every drawn frame, whatever it shows: the words
+/// must not outlive their minute behind another section.
+void sec_expire();
 /// The wallet revealed its phrase: shows it, and starts the countdown.
 void sec_on_revealed(const Phrase& words);
 
