@@ -34,8 +34,11 @@ double callout(Point at, double width, Colour colour, Icon icon, std::string_vie
 }
 
 double kv(Point at, double width, std::string_view key, std::string_view value, Colour colour, bool mono) {
-    label(at.moved(0, 18), key, C_TEXT_DIM);
-    t_right(mono ? Font{F_MONO, 22} : Font{F_UI, 18}, at.moved(width, mono ? 19 : 18), value, colour);
+    constexpr double kKeyGap = 16;  // the least space a long value leaves before the key
+    const Font font = mono ? Font{F_MONO, 22} : Font{F_UI, 18};
+    const double room = width - label(at.moved(0, 18), key, C_TEXT_DIM) - kKeyGap;
+    const std::string shown = t_w(font, value) > room ? t_fit(font, room, value) : std::string(value);
+    t_right(font, at.moved(width, mono ? 19 : 18), shown, colour);
     hline(at.moved(0, 30), width, C_LINE_FAINT);
     return at.y + 36;
 }

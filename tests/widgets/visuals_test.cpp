@@ -3,6 +3,7 @@
 #include "core/demo.hpp"
 #include "screens/onboarding/side_panel.hpp"
 #include "support/frames.hpp"
+#include "ui/text.hpp"
 #include "widgets/blocks.hpp"
 #include "widgets/identity.hpp"
 #include "widgets/qr_panel.hpp"
@@ -47,6 +48,28 @@ TEST_F(Visuals, TheMeterLightsItsScoreInItsColour) {
 TEST_F(Visuals, ACalloutIsAsTallAsItsBody) {
     for (const auto& [body, height] : {std::pair{"", 30}, {"  ", 64}, {"one\n\ntwo", 104}}) {
         EXPECT_EQ(callout({0, 0}, 300, C_BLUE, Icon::Info, "Title", body), height);
+    }
+}
+
+TEST_F(Visuals, AKeyValueRowShortensAValueThatWouldReachItsKey) {
+    struct Case {
+        std::string value;
+        bool mono;
+        bool shortened;
+    };
+    std::string wide;  // as many as a memo takes
+    for (int i = 0; i < 21; ++i) wide += "漢";
+    const double key_end = 100 + label_w("Memo");
+    for (const auto& [value, mono, shortened] : {Case{std::string(64, 'W'), false, true},
+                                                 {wide, false, true},
+                                                 {std::string(30, '8'), true, true},
+                                                 {"invoice 2291", false, false}}) {
+        SCOPED_TRACE(value);
+        show([&text = value, in_mono = mono] { kv({100, 100}, 200, "Memo", text, C_TEXT, in_mono); });
+        EXPECT_TRUE(shows(concat("MEMO", utf8_head(value, 3))));
+        EXPECT_EQ(static_cast<bool>(shows(value)), !shortened);
+        EXPECT_EQ(static_cast<bool>(shows("…")), shortened);
+        EXPECT_EQ(pixels_other_than(C_BG, {key_end + 1, 100, 14, 28}), 0);  // a gap between the two
     }
 }
 
