@@ -5,18 +5,21 @@
 #include <utility>
 
 #include "platform/raster.hpp"
+#include "platform/redraw.hpp"
 
 namespace vesk {
 namespace {
 
-using raster::Box;
+using raster::Command;
 using raster::floor_pixel;
 using raster::Ink;
 using raster::kSolid;
+using raster::Placed;
+using raster::Shape;
 using raster::surface;
 using raster::Weight;
 
-/// After the last row, so that a group of four may start on its last pixel.
+/// After the last row of the canvas's own memory, so that a group of four may start on its last pixel.
 constexpr std::size_t kSparePixels = 3;
 
 /// Room for the weights of one row, kept between calls.
@@ -31,12 +34,6 @@ Box snapped(Rect box) {
             floor_pixel(box.bottom() + 0.5)};
 }
 
-/// The part of a box that is about to be drawn.
-Box visible(Box box) {
-    surface.changed = true;
-    return box.within(surface.clip);
-}
-
 void fill_run(std::uint32_t* pixels, std::size_t count, Colour colour) {
     // The C library fills with the widest stores that the processor has.
     static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
@@ -47,10 +44,7 @@ void fill_run(std::uint32_t* pixels, std::size_t count, Colour colour) {
     }
 }
 
-void fill_box(Box whole, Colour colour, Weight weight) {
-    const Box box = visible(whole);
-    if (box.empty() || weight == 0) return;
-
+void fill_box(const Box& box, Colour colour, Weight weight) {
     const Ink ink(colour);
     if (box.width() == 1) {
         for (int y = box.top; y < box.bottom; ++y) ink.blend(*surface.at(box.left, y), weight);
@@ -64,14 +58,30 @@ void fill_box(Box whole, Colour colour, Weight weight) {
     }
 }
 
+void hatch_box(const Box& area, const Command& hatch) {
+    const Ink ink(hatch.colour);
+    const std::int64_t period = hatch.spacing;
+    // A pixel is on a line when x + y (rising) or x - y (falling) is a multiple of the spacing.
+    const std::int64_t shift = hatch.slant == Slant::Rising ? period - 1 : 1;
+    std::int64_t offset = (shift * area.top + (period - 1) * area.left) % period;
+    for (int y = area.top; y < area.bottom; ++y) {
+        std::uint32_t* const row = surface.at(area.left, y);
+        for (std::int64_t x = offset; x < area.width(); x += period) ink.blend(row[x], hatch.weight);
+        offset += shift;
+        if (offset >= period) offset -= period;
+    }
+}
+
 /// How a line's two axes lie in the buffer: it is walked along the longer one, `x`, whichever that is on screen.
 struct Axes {
     Box clip;
+    Box mask;
     std::ptrdiff_t x_step;
     std::ptrdiff_t y_step;
 };
 
-/// Shares each step's ink between the two pixels that the line passes between.
+/// Shares each step's ink between the two pixels that the line passes between. The steps follow from where the line
+/// enters its clip, so that any part of it is drawn as it is in the whole.
 void walk_line(Point from, Point to, const Axes& axes, Ink ink, Weight weight) {
     if (to.x < from.x) std::swap(from, to);
     const double slope = (to.y - from.y) / (to.x - from.x);
@@ -83,22 +93,25 @@ void walk_line(Point from, Point to, const Axes& axes, Ink ink, Weight weight) {
     const int last = std::min(floor_pixel(stop), axes.clip.right - 1);
     const double first_y = from.y + slope * (first - from.x);
     if (first > last || !(std::abs(first_y) < raster::kFar)) return;
+    const int begin = std::max(first, axes.mask.left);
+    const int end = std::min(last, axes.mask.right - 1);
+    if (begin > end) return;
 
     constexpr double kFixedOne = 0x1p32;
-    auto y = static_cast<std::int64_t>(first_y * kFixedOne);
     const auto rise = static_cast<std::int64_t>(slope * kFixedOne);
-    std::uint32_t* const pixels = surface.pixels.data();
+    auto y = static_cast<std::int64_t>(first_y * kFixedOne) + rise * (begin - first);
+    std::uint32_t* const pixels = surface.pixels;
 
     // By value: through references, each pixel written might have changed them for all the compiler knows.
-    const auto step = [&y, rise, pixels, ink, axes](int x, Weight share) {
+    const auto step = [&y, rise, pixels, ink, rows = axes.mask, axes](int x, Weight share) {
         const auto row = static_cast<int>(y >> 32);
         const Weight lower = share * static_cast<Weight>(y >> 24 & 0xFF) >> 8;
         const std::ptrdiff_t at = x * axes.x_step + row * axes.y_step;
-        if (row >= axes.clip.top && row + 1 < axes.clip.bottom) {
+        if (row >= rows.top && row + 1 < rows.bottom) {
             ink.blend(pixels[at], share - lower, pixels[at + axes.y_step], lower);
-        } else if (row + 1 == axes.clip.bottom) {
+        } else if (row + 1 == rows.bottom) {
             ink.blend(pixels[at], share - lower);
-        } else if (row + 1 == axes.clip.top) {
+        } else if (row + 1 == rows.top) {
             ink.blend(pixels[at + axes.y_step], lower);
         }
         y += rise;
@@ -107,9 +120,21 @@ void walk_line(Point from, Point to, const Axes& axes, Ink ink, Weight weight) {
         return weight * to_weight(std::min(x + 1.0, stop) - std::max<double>(x, start)) / kSolid;
     };
 
-    step(first, end_share(first));
-    for (int x = first + 1; x < last; ++x) step(x, weight);
-    if (last > first) step(last, end_share(last));
+    int x = begin;
+    if (x == first) step(x++, end_share(first));
+    for (const int middle_end = std::min(end + 1, last); x < middle_end; ++x) step(x, weight);
+    if (x == last && x <= end) step(x, end_share(last));
+}
+
+void draw_line(const Command& line, const Box& mask) {
+    const Ink ink(line.colour);
+    if (std::abs(line.to.x - line.from.x) >= std::abs(line.to.y - line.from.y)) {
+        walk_line(line.from, line.to, {line.clip, mask, 1, surface.width}, ink, line.weight);
+    } else {
+        const auto turned = [](const Box& box) { return Box{box.top, box.left, box.bottom, box.right}; };
+        walk_line({line.from.y, line.from.x}, {line.to.y, line.to.x},
+                  {turned(line.clip), turned(mask), surface.width, 1}, ink, line.weight);
+    }
 }
 
 Box around(Point centre, double reach) {
@@ -122,58 +147,177 @@ float to_float(double length) {
     return static_cast<float>(clampf(length, -1e15, 1e15));
 }
 
-/// Draws part of a row of a round shape; `cover` turns four pixels' distances from the centre into their shares of the
-/// ink.
+/// Draws the part within `mask` of a row of a round shape; `cover` turns four pixels' distances from the centre into
+/// their shares of the ink. The distances are stepped from the run's start, whatever part is drawn.
 template <class Cover>
-void round_run(Point centre, int y, int left, int right, Ink ink, Weight weight, Cover cover) {
+void round_run(Point centre, int y, int left, int right, const Box& mask, Ink ink, Weight weight, Cover cover) {
     using Floats = float __attribute__((vector_size(16)));
     using Ints = int __attribute__((vector_size(16)));
+    const int begin = std::max(left, mask.left);
+    const int end = std::min(right, mask.right);
+    if (begin >= end) return;
+
     const float dy = to_float(y + 0.5 - centre.y);
     Floats dx = to_float(left + 0.5 - centre.x) + Floats{0, 1, 2, 3};
-
-    for (int x = left; x < right; x += 4, dx += 4) {
+    int x = left;
+    for (; x + 4 <= begin; x += 4) dx += 4;
+    // In the last row of the window's memory, a group must not reach past it.
+    const int whole_groups_end = y + 1 < surface.height ? end : std::min(end, surface.width - 3);
+    for (; x < end; x += 4, dx += 4) {
         Floats distance = dx * dx + dy * dy;
         for (int i = 0; i < 4; ++i) distance[i] = std::sqrt(distance[i]);
         Floats share = cover(distance);
         share = share > 0 ? (share < 1 ? share : 1) : 0;
-        const Ints inside = x + Ints{0, 1, 2, 3} < right;
+        const Ints lane = x + Ints{0, 1, 2, 3};
+        const Ints inside = (lane >= begin) & (lane < end);
         const auto weights =
             raster::Quad(__builtin_convertvector(share * static_cast<float>(weight) + 0.5F, Ints) & inside);
-        ink.blend(surface.at(x, y), weights);  // past the run's end the weights are 0, and change nothing
+        if (x < whole_groups_end) {
+            ink.blend(surface.at(x, y), weights);  // outside the run the weights are 0, and change nothing
+        } else {
+            for (int i = 0; i < 4 && x + i < end; ++i) ink.blend(*surface.at(x + i, y), weights[i]);
+        }
     }
+}
+
+void draw_disc(const Command& disc, const Box& mask) {
+    const Box box = around(disc.from, disc.radius).within(disc.clip);
+    const Box rows = box.within(mask);
+    const auto cover = [edge = to_float(disc.radius + 0.5)](auto distance) { return edge - distance; };
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        round_run(disc.from, y, box.left, box.right, mask, Ink(disc.colour), disc.weight, cover);
+    }
+}
+
+void draw_ring(const Command& ring, const Box& mask) {
+    const Point centre = ring.from;
+    const double radius = ring.radius;
+    const Box box = around(centre, radius + 1).within(ring.clip);
+    const Box rows = box.within(mask);
+    const Ink ink(ring.colour);
+    const auto cover = [middle = to_float(radius)](auto distance) {
+        return 1 - (distance > middle ? distance - middle : middle - distance);
+    };
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        // Only the two short runs between the stroke's outer and inner edge are visited.
+        const double dy = y + 0.5 - centre.y;
+        const auto half_chord = [dy](double r) { return r > std::abs(dy) ? std::sqrt(r * r - dy * dy) : 0; };
+        const double outer = half_chord(radius + 1);
+        const double inner = half_chord(radius - 1);
+        const auto column = [&box](double x) { return std::clamp(floor_pixel(x + 0.5), box.left, box.right); };
+        round_run(centre, y, column(centre.x - outer), column(centre.x - inner), mask, ink, ring.weight, cover);
+        round_run(centre, y, column(centre.x + inner), column(centre.x + outer), mask, ink, ring.weight, cover);
+    }
+}
+
+void stamp(const Placed& glyph, const Box& mask, Ink ink) {
+    const raster::GlyphImage& image = *glyph.image;
+    const Box whole{glyph.x + image.box.left, glyph.baseline + image.box.top, glyph.x + image.box.right,
+                    glyph.baseline + image.box.bottom};
+    const Box box = whole.within(mask);
+    if (box.empty()) return;
+    for (int y = box.top; y < box.bottom; ++y) {
+        const int first = (y - whole.top) * whole.width() + box.left - whole.left;
+        ink.blend(surface.at(box.left, y), &image.weights[first], box.width());
+    }
+}
+
+void record(Command command) {
+    command.clip = surface.clip;
+    redraw::record(command);
+}
+
+void record_fill(const Box& box, Colour colour, Weight weight) {
+    if (weight == 0) return;
+    record({.shape = Shape::Fill, .colour = colour, .weight = weight, .reach = box.within(surface.clip), .box = box});
+}
+
+void own_memory() {
+    surface.own.assign(static_cast<std::size_t>(surface.width) * surface.height + kSparePixels, 0);
+    surface.pixels = surface.own.data();
 }
 
 }  // namespace
 
+namespace raster {
+
+void rasterise(const Command& command, std::span<const Placed> placements, Box mask) {
+    // The reach of the other shapes is only where their pixels may be; their own geometry bounds them.
+    const bool exact = command.shape == Shape::Fill || command.shape == Shape::Hatch;
+    mask = mask.within(exact ? command.reach : command.clip);
+    if (mask.empty()) return;
+    switch (command.shape) {
+    case Shape::Fill: fill_box(mask, command.colour, command.weight); break;
+    case Shape::Hatch: hatch_box(mask, command); break;
+    case Shape::Line: draw_line(command, mask); break;
+    case Shape::Disc: draw_disc(command, mask); break;
+    case Shape::Ring: draw_ring(command, mask); break;
+    case Shape::Glyphs:
+        for (const Placed& glyph : placements.subspan(command.first, command.count)) {
+            stamp(glyph, mask, Ink(command.colour));
+        }
+        break;
+    }
+}
+
+}  // namespace raster
+
 void canvas_resize(int width, int height) {
     surface.width = std::max(width, 1);
     surface.height = std::max(height, 1);
-    surface.pixels =
-        std::vector<std::uint32_t>(static_cast<std::size_t>(surface.width) * surface.height + kSparePixels);
-    surface.changed = true;
+    own_memory();
     px_unclip();
+    redraw::reset();
+}
+
+int canvas_width() {
+    return surface.width;
+}
+
+int canvas_height() {
+    return surface.height;
+}
+
+void canvas_draw_into(std::uint32_t* pixels) {
+    if (pixels != nullptr && pixels == surface.pixels) return;
+    if (pixels == nullptr) {
+        if (surface.pixels == surface.own.data() && !surface.own.empty()) return;
+        own_memory();
+    } else {
+        std::vector<std::uint32_t>().swap(surface.own);
+        surface.pixels = pixels;
+    }
+    redraw::invalidate();
 }
 
 Image canvas_image() {
-    return {surface.width,
-            surface.height,
-            {surface.pixels.data(), static_cast<std::size_t>(surface.width) * surface.height}};
+    redraw::bring_up_to_date();
+    return {surface.width, surface.height, {surface.pixels, static_cast<std::size_t>(surface.width) * surface.height}};
 }
 
-bool canvas_take_changed() {
-    return std::exchange(surface.changed, false);
+std::span<const Box> canvas_take_changed() {
+    return redraw::take_changed();
+}
+
+std::vector<std::uint32_t> canvas_redrawn() {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(surface.width) * surface.height + kSparePixels);
+    std::uint32_t* const kept = std::exchange(surface.pixels, pixels.data());
+    redraw::draw_whole();
+    surface.pixels = kept;
+    pixels.resize(pixels.size() - kSparePixels);
+    return pixels;
 }
 
 void px_clip(Rect box) {
-    surface.clip = snapped(box).within({0, 0, surface.width, surface.height});
+    surface.clip = snapped(box).within(surface.whole());
 }
 
 void px_unclip() {
-    surface.clip = {0, 0, surface.width, surface.height};
+    surface.clip = surface.whole();
 }
 
 void px_rect(Rect box, Colour colour, double opacity) {
-    fill_box(snapped(box), colour, to_weight(opacity));
+    record_fill(snapped(box), colour, to_weight(opacity));
 }
 
 void px_outline(Rect box, Colour colour, double opacity) {
@@ -182,28 +326,22 @@ void px_outline(Rect box, Colour colour, double opacity) {
 
     const auto [left, top, right, bottom] = edges;
     const Weight weight = to_weight(opacity);
-    fill_box({left, top, right, top + 1}, colour, weight);
-    fill_box({left, top + 1, left + 1, bottom - 1}, colour, weight);
-    if (bottom - top > 1) fill_box({left, bottom - 1, right, bottom}, colour, weight);
-    if (right - left > 1) fill_box({right - 1, top + 1, right, bottom - 1}, colour, weight);
+    record_fill({left, top, right, top + 1}, colour, weight);
+    record_fill({left, top + 1, left + 1, bottom - 1}, colour, weight);
+    if (bottom - top > 1) record_fill({left, bottom - 1, right, bottom}, colour, weight);
+    if (right - left > 1) record_fill({right - 1, top + 1, right, bottom - 1}, colour, weight);
 }
 
 void px_hatch(Rect box, Colour colour, Slant slant, int spacing, double opacity) {
-    const Box area = visible(snapped(box));
-    if (area.empty() || spacing < 1) return;
-
-    const Ink ink(colour);
-    const Weight weight = to_weight(opacity);
-    const std::int64_t period = spacing;
-    // A pixel is on a line when x + y (rising) or x - y (falling) is a multiple of the spacing.
-    const std::int64_t shift = slant == Slant::Rising ? period - 1 : 1;
-    std::int64_t offset = (shift * area.top + (period - 1) * area.left) % period;
-    for (int y = area.top; y < area.bottom; ++y) {
-        std::uint32_t* const row = surface.at(area.left, y);
-        for (std::int64_t x = offset; x < area.width(); x += period) ink.blend(row[x], weight);
-        offset += shift;
-        if (offset >= period) offset -= period;
-    }
+    if (spacing < 1) return;
+    const Box area = snapped(box);
+    record({.shape = Shape::Hatch,
+            .colour = colour,
+            .weight = to_weight(opacity),
+            .reach = area.within(surface.clip),
+            .box = area,
+            .slant = slant,
+            .spacing = spacing});
 }
 
 void px_line(Point from, Point to, Colour colour, double opacity) {
@@ -211,45 +349,38 @@ void px_line(Point from, Point to, Colour colour, double opacity) {
     const double down = std::abs(to.y - from.y);
     if (!std::isfinite(across + down) || across + down == 0) return;
 
-    const Box clip = visible(surface.clip);
-    if (clip.empty()) return;
-    if (across >= down) {
-        walk_line(from, to, {clip, 1, surface.width}, Ink(colour), to_weight(opacity));
-    } else {
-        const Axes turned{{clip.top, clip.left, clip.bottom, clip.right}, surface.width, 1};
-        walk_line({from.y, from.x}, {to.y, to.x}, turned, Ink(colour), to_weight(opacity));
-    }
+    // Each step touches the pixel it passes and the one below, the ends reach a pixel beyond, and the steps in fixed
+    // point may drift by a little.
+    constexpr int kMargin = 3;
+    const Box reach{floor_pixel(std::min(from.x, to.x)) - kMargin, floor_pixel(std::min(from.y, to.y)) - kMargin,
+                    floor_pixel(std::max(from.x, to.x)) + kMargin + 1,
+                    floor_pixel(std::max(from.y, to.y)) + kMargin + 1};
+    record({.shape = Shape::Line,
+            .colour = colour,
+            .weight = to_weight(opacity),
+            .reach = reach.within(surface.clip),
+            .from = from,
+            .to = to});
 }
 
 void px_disc(Point centre, double radius, Colour colour, double opacity) {
-    const Box box = visible(around(centre, radius));
-    if (box.empty() || !(radius > 0)) return;
-
-    const auto cover = [edge = to_float(radius + 0.5)](auto distance) { return edge - distance; };
-    for (int y = box.top; y < box.bottom; ++y) {
-        round_run(centre, y, box.left, box.right, Ink(colour), to_weight(opacity), cover);
-    }
+    if (!(radius > 0)) return;
+    record({.shape = Shape::Disc,
+            .colour = colour,
+            .weight = to_weight(opacity),
+            .reach = around(centre, radius).within(surface.clip),
+            .from = centre,
+            .radius = radius});
 }
 
 void px_ring(Point centre, double radius, Colour colour, double opacity) {
-    const Box box = visible(around(centre, radius + 1));
-    if (box.empty() || !(radius > 0)) return;
-
-    const Ink ink(colour);
-    const Weight weight = to_weight(opacity);
-    const auto cover = [middle = to_float(radius)](auto distance) {
-        return 1 - (distance > middle ? distance - middle : middle - distance);
-    };
-    for (int y = box.top; y < box.bottom; ++y) {
-        // Only the two short runs between the stroke's outer and inner edge are visited.
-        const double dy = y + 0.5 - centre.y;
-        const auto half_chord = [dy](double r) { return r > std::abs(dy) ? std::sqrt(r * r - dy * dy) : 0; };
-        const double outer = half_chord(radius + 1);
-        const double inner = half_chord(radius - 1);
-        const auto column = [&box](double x) { return std::clamp(floor_pixel(x + 0.5), box.left, box.right); };
-        round_run(centre, y, column(centre.x - outer), column(centre.x - inner), ink, weight, cover);
-        round_run(centre, y, column(centre.x + inner), column(centre.x + outer), ink, weight, cover);
-    }
+    if (!(radius > 0)) return;
+    record({.shape = Shape::Ring,
+            .colour = colour,
+            .weight = to_weight(opacity),
+            .reach = around(centre, radius + 1).within(surface.clip),
+            .from = centre,
+            .radius = radius});
 }
 
 }  // namespace vesk

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/input.hpp"
 #include "platform/process.hpp"
@@ -50,6 +51,7 @@ public:
     }
     ~SdlDesktop() override {
         SDL_SetEventFilter(nullptr, nullptr);
+        canvas_draw_into(nullptr);  // the window's pixels go with it
         if (window_ != nullptr) SDL_DestroyWindow(window_);
         SDL_Quit();
     }
@@ -58,13 +60,32 @@ public:
 
     bool is_open() const override { return open_; }
 
-    void show(Image image) override {
+    std::uint32_t* pixels_for(int width, int height) override {
+        const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        const bool same_layout = surface != nullptr && surface->w == width && surface->h == height &&
+                                 surface->format->format == SDL_PIXELFORMAT_RGB888 &&
+                                 surface->pitch == width * static_cast<int>(sizeof(std::uint32_t));
+        return same_layout ? static_cast<std::uint32_t*>(surface->pixels) : nullptr;
+    }
+
+    void show(Image image, std::span<const Box> changed) override {
         SDL_Surface* target = SDL_GetWindowSurface(window_);
         if (target == nullptr) return;
-        SDL_ConvertPixels(std::min(image.width, target->w), std::min(image.height, target->h), SDL_PIXELFORMAT_RGB888,
-                          image.pixels.data(), image.width * static_cast<int>(sizeof(std::uint32_t)),
-                          target->format->format, target->pixels, target->pitch);
-        SDL_UpdateWindowSurface(window_);
+        const Box shown = Box{0, 0, image.width, image.height}.within({0, 0, target->w, target->h});
+        rects_.clear();
+        for (const Box& whole : changed) {
+            const Box box = whole.within(shown);
+            if (box.empty()) continue;
+            rects_.push_back({box.left, box.top, box.width(), box.height()});
+            if (target->pixels == image.pixels.data()) continue;
+            const int bytes = target->format->BytesPerPixel;
+            SDL_ConvertPixels(box.width(), box.height(), SDL_PIXELFORMAT_RGB888,
+                              &image.pixels[static_cast<std::size_t>(box.top) * image.width + box.left],
+                              image.width * static_cast<int>(sizeof(std::uint32_t)), target->format->format,
+                              static_cast<char*>(target->pixels) + box.top * target->pitch + box.left * bytes,
+                              target->pitch);
+        }
+        if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
     }
 
     void take_events(double secs) override {
@@ -148,6 +169,7 @@ private:
     }
 
     SDL_Window* window_ = nullptr;
+    std::vector<SDL_Rect> rects_;
     std::optional<X11Services> x11_;
     bool open_ = false;
     bool keys_came_ = false;

@@ -1,7 +1,9 @@
 // What the window needs of a desktop, and the one that is no desktop at all.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,7 +17,10 @@ public:
     virtual ~Desktop() = default;
 
     virtual bool is_open() const = 0;
-    virtual void show(Image image) = 0;
+    /// The window's own pixels, when the canvas can draw into them at this size; else null.
+    virtual std::uint32_t* pixels_for(int /*width*/, int /*height*/) { return nullptr; }
+    /// Shows these parts of the image.
+    virtual void show(Image image, std::span<const Box> changed) = 0;
     /// Hands the events that have come to the input queue, after waiting up to `secs` for the first.
     virtual void take_events(double secs) = 0;
 
@@ -37,7 +42,7 @@ public:
     bool battery = false;
 
     bool is_open() const override { return open; }
-    void show(Image /*image*/) override {}
+    void show(Image /*image*/, std::span<const Box> /*changed*/) override {}
     void take_events(double secs) override { sleep_secs(secs); }
     std::string clipboard_text() override { return clipboard; }
     void set_clipboard_text(std::string_view text) override { clipboard = text; }

@@ -12,6 +12,7 @@
 
 #include "core/text.hpp"
 #include "platform/raster.hpp"
+#include "platform/redraw.hpp"
 
 namespace vesk {
 namespace {
@@ -31,11 +32,7 @@ struct Glyph {
     double advance = 0;  ///< in ems
 };
 
-/// A rendered glyph, placed relative to the pen. Its rows are padded to whole groups of four pixels.
-struct Bitmap {
-    raster::Box box;
-    std::vector<raster::Weight> weights;
-};
+using Bitmap = raster::GlyphImage;
 
 FT_Library library() {
     static const std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> instance(
@@ -109,9 +106,16 @@ private:
     std::unordered_map<std::uint64_t, Bitmap> bitmaps_;
 };
 
+/// A frame may still show the glyphs of a face that has been replaced, so none is ever released.
+std::vector<std::unique_ptr<Face>>& replaced_faces() {
+    static std::vector<std::unique_ptr<Face>> kept;
+    return kept;
+}
+
 std::vector<std::unique_ptr<Face>>& faces() {
     // The library is made first, so that it is released after the faces.
-    static std::vector<std::unique_ptr<Face>> loaded = (library(), std::vector<std::unique_ptr<Face>>{});
+    static std::vector<std::unique_ptr<Face>> loaded =
+        (library(), replaced_faces(), std::vector<std::unique_ptr<Face>>{});
     return loaded;
 }
 
@@ -121,17 +125,6 @@ Face* face_of(Font font) {
     return usable ? faces()[index].get() : nullptr;
 }
 
-void stamp(const Bitmap& bitmap, int x, int baseline, raster::Ink ink) {
-    const raster::Box whole{x + bitmap.box.left, baseline + bitmap.box.top, x + bitmap.box.right,
-                            baseline + bitmap.box.bottom};
-    const raster::Box box = whole.within(surface.clip);
-    if (box.empty()) return;
-    for (int y = box.top; y < box.bottom; ++y) {
-        const int first = (y - whole.top) * whole.width() + box.left - whole.left;
-        ink.blend(surface.at(box.left, y), &bitmap.weights[first], box.width());
-    }
-}
-
 TextObserver text_observer;
 
 }  // namespace
@@ -139,7 +132,7 @@ TextObserver text_observer;
 bool font_load(FontId id, const std::string& path) {
     const auto index = static_cast<std::size_t>(id);
     if (index >= faces().size()) faces().resize(index + 1);
-    faces()[index].reset();
+    if (faces()[index]) replaced_faces().push_back(std::move(faces()[index]));
 
     FT_Face face = nullptr;
     if (FT_New_Face(library(), path.c_str(), 0, &face) != 0) return false;
@@ -180,23 +173,38 @@ void px_text(Font font, Point top_left, Colour colour, std::string_view text) {
 
     const int baseline = raster::floor_pixel(top_left.y + face->ascent() * font.size + 0.5 + kNudge);
     const raster::Box clip = surface.clip;
-    const double reach = 2 * font.size;  // no glyph lies further from its pen
-    if (clip.empty() || baseline + reach < clip.top || baseline - reach > clip.bottom) return;
+    const double reach_of_glyph = 2 * font.size;  // no glyph lies further from its pen
+    if (clip.empty() || baseline + reach_of_glyph < clip.top || baseline - reach_of_glyph > clip.bottom) return;
 
     if (text_observer && baseline > clip.top && baseline - font.size < clip.bottom) {
         text_observer(text, {top_left.x, baseline - font.size, font_width(font, text), font.size}, colour);
     }
-    surface.changed = true;
-    const raster::Ink ink(colour);
-    for (double pen = top_left.x; !text.empty() && pen - reach < clip.right;) {
+    std::vector<raster::Placed>& placed = redraw::placements();
+    const auto first = static_cast<std::uint32_t>(placed.size());
+    raster::Box reach{raster::kFar, raster::kFar, -raster::kFar, -raster::kFar};
+    for (double pen = top_left.x; !text.empty() && pen - reach_of_glyph < clip.right;) {
         const Glyph glyph = face->take_glyph(text);
-        if (pen + reach > clip.left) {
+        if (pen + reach_of_glyph > clip.left) {
             const double rounded = pen + 0.5 / kPhases + kNudge;
             const int x = raster::floor_pixel(rounded);
-            stamp(face->bitmap(glyph.index, font.size, static_cast<int>((rounded - x) * kPhases)), x, baseline, ink);
+            const Bitmap& bitmap = face->bitmap(glyph.index, font.size, static_cast<int>((rounded - x) * kPhases));
+            const raster::Box box = raster::Box{x + bitmap.box.left, baseline + bitmap.box.top, x + bitmap.box.right,
+                                                baseline + bitmap.box.bottom}
+                                        .within(clip);
+            if (!box.empty()) {
+                placed.push_back({&bitmap, x, baseline});
+                reach = {std::min(reach.left, box.left), std::min(reach.top, box.top), std::max(reach.right, box.right),
+                         std::max(reach.bottom, box.bottom)};
+            }
         }
         pen += glyph.advance * font.size;
     }
+    redraw::record({.shape = raster::Shape::Glyphs,
+                    .colour = colour,
+                    .clip = clip,
+                    .reach = reach,
+                    .first = first,
+                    .count = static_cast<std::uint32_t>(placed.size()) - first});
 }
 
 void px_observe_text(TextObserver observer) {

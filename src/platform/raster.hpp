@@ -1,38 +1,32 @@
-// The canvas's pixels and the arithmetic of blending, for the two files that write pixels: canvas.cpp and fonts.cpp.
+// The canvas's pixels, the arithmetic of blending, and the primitives as they are recorded, for the host's drawing
+// code.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "core/colour.hpp"
+#include "core/geometry.hpp"
+#include "platform/canvas.hpp"
 
 namespace vesk::raster {
 
-/// Whole pixels: `left` and `top` are inside, `right` and `bottom` outside.
-struct Box {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int width() const { return right - left; }
-    bool empty() const { return right <= left || bottom <= top; }
-    Box within(const Box& other) const {
-        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-                std::min(bottom, other.bottom)};
-    }
-};
+using vesk::Box;
 
 struct Surface {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    /// The window's own memory, or `own`.
+    std::uint32_t* pixels = nullptr;
+    std::vector<std::uint32_t> own;
+    /// Where the next primitive is drawn.
     Box clip;
-    bool changed = false;
 
-    std::uint32_t* at(int x, int y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width + x; }
+    std::uint32_t* at(int x, int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * width + x; }
+    Box whole() const { return {0, 0, width, height}; }
 };
 
 inline Surface surface;
@@ -105,5 +99,43 @@ private:
     std::uint32_t red_blue_;
     std::uint32_t green_;
 };
+
+/// A glyph's coverage, placed relative to its pen. Rows are padded to whole groups of four pixels.
+struct GlyphImage {
+    Box box;
+    std::vector<Weight> weights;
+};
+
+/// A glyph of a recorded line of text, where it is stamped.
+struct Placed {
+    const GlyphImage* image = nullptr;
+    int x = 0;
+    int baseline = 0;
+};
+
+enum class Shape : std::uint8_t { Fill, Hatch, Line, Disc, Ring, Glyphs };
+
+/// One recorded primitive. Each pixel it draws depends only on these fields and on the pixel underneath, so it can
+/// be drawn again a part at a time.
+struct Command {
+    Shape shape = Shape::Fill;
+    Colour colour;
+    Weight weight = 0;
+    /// The clip it was drawn in, and the pixels it may change, which lie inside it.
+    Box clip;
+    Box reach;
+    Box box;  ///< Fill, Hatch: snapped
+    Slant slant = Slant::Rising;
+    int spacing = 0;
+    Point from;  ///< Line; the centre of a Disc or a Ring
+    Point to;
+    double radius = 0;
+    std::uint32_t first = 0;  ///< Glyphs: where they are in the frame's placements
+    std::uint32_t count = 0;
+    std::uint64_t hash = 0;  ///< set when it is recorded
+};
+
+/// Draws the part of the command that lies in `mask`, exactly as those pixels are drawn with the whole of it.
+void rasterise(const Command& command, std::span<const Placed> placements, Box mask);
 
 }  // namespace vesk::raster

@@ -48,11 +48,11 @@ void window_poll() {
 }
 
 double get_width() {
-    return canvas_image().width;
+    return canvas_width();
 }
 
 double get_height() {
-    return canvas_image().height;
+    return canvas_height();
 }
 
 void set_fps(int fps) {
@@ -60,7 +60,10 @@ void set_fps(int fps) {
 }
 
 void present() {
-    if (canvas_take_changed()) desktop->show(canvas_image());
+    canvas_draw_into(desktop->pixels_for(canvas_width(), canvas_height()));
+    if (const std::span<const Box> changed = canvas_take_changed(); !changed.empty()) {
+        desktop->show(canvas_image(), changed);
+    }
     wipe_thread();
 
     const Rect shown = window_rect();

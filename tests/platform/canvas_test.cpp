@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <numbers>
+#include <random>
 
 #include "support/frames.hpp"
 #include "ui/text.hpp"
@@ -103,6 +104,59 @@ TEST_F(Canvas, AnyCoordinatesStayInsideTheClip) {
     px_clip({std::nan(""), 0, -5, 1e308});
     px_rect(window_rect(), kBlack);
     EXPECT_GT(pixels_other_than(kBlack, clip), 0);
+}
+
+/// Frames of many primitives, each frame a few of them changed: the canvas draws again only where they were or are,
+/// and must end as the frame drawn whole.
+TEST_F(Canvas, DrawsAgainOnlyWhatChangedAndEqualsTheWholeFrame) {
+    canvas_resize(150, 90);
+    std::mt19937 engine(20'261'229);
+    const auto any = [&engine](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(engine);
+    };
+    // Whole and half coordinates are the ones that land on the edges of pixels.
+    const auto coordinate = [&](double high) {
+        const double at = any(-8, high + 8);
+        return std::array{at, std::floor(at), std::floor(at) + 0.5}[engine() % 3];
+    };
+    using Primitive = std::function<void()>;
+    const auto random_primitive = [&]() -> Primitive {
+        const Point a{coordinate(150), coordinate(90)};
+        const Point b{coordinate(150), coordinate(90)};
+        const Colour colour{static_cast<std::uint32_t>(engine() & 0xFFFFFF)};
+        const double opacity = std::array{1.0, 0.5, 0.13}[engine() % 3];
+        const bool clipped = engine() % 3 == 0;
+        const Rect clip{coordinate(150), coordinate(90), any(0, 80), any(0, 60)};
+        const auto in_clip = [clipped, clip](auto draw) {
+            return [=] {
+                if (clipped) px_clip(clip);
+                draw();
+                px_unclip();
+            };
+        };
+        switch (engine() % 8) {
+        case 0: return in_clip([=] { px_rect({a.x, a.y, b.x / 2, b.y / 2}, colour, opacity); });
+        case 1: return in_clip([=] { px_outline({a.x, a.y, b.x / 3, b.y / 3}, colour, opacity); });
+        case 2: return in_clip([=] { px_hatch({a.x, a.y, b.x, b.y}, colour, Slant::Rising, 3 + a.x / 40, opacity); });
+        case 3:
+        case 4: return in_clip([=] { px_line(a, b, colour, opacity); });
+        case 5: return in_clip([=, r = any(0.3, 30)] { px_disc(a, r, colour, opacity); });
+        case 6: return in_clip([=, r = any(0.3, 40)] { px_ring(a, r, colour, opacity); });
+        default: return in_clip([=, size = any(6, 40)] { px_text({F_UI, size}, a, colour, "fjord Wq…"); });
+        }
+    };
+
+    std::vector<Primitive> frame(120);
+    std::ranges::generate(frame, random_primitive);
+    for (int round = 0; round < 400; ++round) {
+        for (int changes = engine() % 4; changes >= 0; --changes) frame[engine() % frame.size()] = random_primitive();
+        px_rect(window_rect(), Colour{0x0B0D12});
+        for (const Primitive& draw : frame) draw();
+        if (round % 5 == 0) frame.back()();  // drawn on top of the finished frame as well, as by a second pass
+        canvas_take_changed();
+        const std::vector<std::uint32_t> whole = canvas_redrawn();
+        ASSERT_TRUE(std::ranges::equal(canvas_image().pixels, whole)) << "round " << round;
+    }
 }
 
 }  // namespace
