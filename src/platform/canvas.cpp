@@ -222,14 +222,13 @@ void stamp(const Placed& glyph, const Box& mask, Ink ink) {
     }
 }
 
-void record(Command command) {
-    command.clip = surface.clip;
-    redraw::record(command);
-}
-
 void record_fill(const Box& box, Colour colour, Weight weight) {
     if (weight == 0) return;
-    record({.shape = Shape::Fill, .colour = colour, .weight = weight, .reach = box.within(surface.clip), .box = box});
+    redraw::record({.shape = Shape::Fill,
+                    .colour = colour,
+                    .weight = weight,
+                    .clip = surface.clip,
+                    .reach = box.within(surface.clip)});
 }
 
 void own_memory() {
@@ -334,14 +333,13 @@ void px_outline(Rect box, Colour colour, double opacity) {
 
 void px_hatch(Rect box, Colour colour, Slant slant, int spacing, double opacity) {
     if (spacing < 1) return;
-    const Box area = snapped(box);
-    record({.shape = Shape::Hatch,
-            .colour = colour,
-            .weight = to_weight(opacity),
-            .reach = area.within(surface.clip),
-            .box = area,
-            .slant = slant,
-            .spacing = spacing});
+    redraw::record({.shape = Shape::Hatch,
+                    .colour = colour,
+                    .weight = to_weight(opacity),
+                    .clip = surface.clip,
+                    .reach = snapped(box).within(surface.clip),
+                    .slant = slant,
+                    .spacing = spacing});
 }
 
 void px_line(Point from, Point to, Colour colour, double opacity) {
@@ -355,32 +353,35 @@ void px_line(Point from, Point to, Colour colour, double opacity) {
     const Box reach{floor_pixel(std::min(from.x, to.x)) - kMargin, floor_pixel(std::min(from.y, to.y)) - kMargin,
                     floor_pixel(std::max(from.x, to.x)) + kMargin + 1,
                     floor_pixel(std::max(from.y, to.y)) + kMargin + 1};
-    record({.shape = Shape::Line,
-            .colour = colour,
-            .weight = to_weight(opacity),
-            .reach = reach.within(surface.clip),
-            .from = from,
-            .to = to});
+    redraw::record({.shape = Shape::Line,
+                    .colour = colour,
+                    .weight = to_weight(opacity),
+                    .clip = surface.clip,
+                    .reach = reach.within(surface.clip),
+                    .from = from,
+                    .to = to});
 }
 
 void px_disc(Point centre, double radius, Colour colour, double opacity) {
     if (!(radius > 0)) return;
-    record({.shape = Shape::Disc,
-            .colour = colour,
-            .weight = to_weight(opacity),
-            .reach = around(centre, radius).within(surface.clip),
-            .from = centre,
-            .radius = radius});
+    redraw::record({.shape = Shape::Disc,
+                    .colour = colour,
+                    .weight = to_weight(opacity),
+                    .clip = surface.clip,
+                    .reach = around(centre, radius).within(surface.clip),
+                    .from = centre,
+                    .radius = radius});
 }
 
 void px_ring(Point centre, double radius, Colour colour, double opacity) {
     if (!(radius > 0)) return;
-    record({.shape = Shape::Ring,
-            .colour = colour,
-            .weight = to_weight(opacity),
-            .reach = around(centre, radius + 1).within(surface.clip),
-            .from = centre,
-            .radius = radius});
+    redraw::record({.shape = Shape::Ring,
+                    .colour = colour,
+                    .weight = to_weight(opacity),
+                    .clip = surface.clip,
+                    .reach = around(centre, radius + 1).within(surface.clip),
+                    .from = centre,
+                    .radius = radius});
 }
 
 }  // namespace vesk

@@ -78,12 +78,13 @@ public:
             if (box.empty()) continue;
             rects_.push_back({box.left, box.top, box.width(), box.height()});
             if (target->pixels == image.pixels.data()) continue;
-            const int bytes = target->format->BytesPerPixel;
-            SDL_ConvertPixels(box.width(), box.height(), SDL_PIXELFORMAT_RGB888,
-                              &image.pixels[static_cast<std::size_t>(box.top) * image.width + box.left],
-                              image.width * static_cast<int>(sizeof(std::uint32_t)), target->format->format,
-                              static_cast<char*>(target->pixels) + box.top * target->pitch + box.left * bytes,
-                              target->pitch);
+            const std::ptrdiff_t bytes = target->format->BytesPerPixel;
+            SDL_ConvertPixels(
+                box.width(), box.height(), SDL_PIXELFORMAT_RGB888,
+                &image.pixels[static_cast<std::size_t>(box.top) * image.width + box.left],
+                image.width * static_cast<int>(sizeof(std::uint32_t)), target->format->format,
+                static_cast<char*>(target->pixels) + std::ptrdiff_t{box.top} * target->pitch + box.left * bytes,
+                target->pitch);
         }
         if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
     }

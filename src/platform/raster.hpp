@@ -124,10 +124,9 @@ struct Command {
     /// The clip it was drawn in, and the pixels it may change, which lie inside it.
     Box clip;
     Box reach;
-    Box box;  ///< Fill, Hatch: snapped
-    Slant slant = Slant::Rising;
+    Slant slant = Slant::Rising;  ///< Hatch
     int spacing = 0;
-    Point from;  ///< Line; the centre of a Disc or a Ring
+    Point from;  ///< Line, and the centre of a Disc or a Ring
     Point to;
     double radius = 0;
     std::uint32_t first = 0;  ///< Glyphs: where they are in the frame's placements

@@ -20,11 +20,15 @@ constexpr int kCellHeight = 16;
 /// The hash of a cell that nothing touches.
 constexpr std::uint64_t kUntouched = 0x6a09e667f3bcc908;
 
+/// Folds a well-spread value into a hash. Any one value changed changes the result, since each step is a bijection.
+std::uint64_t fold(std::uint64_t hash, std::uint64_t spread) {
+    return (hash ^ spread) * 0x94d049bb133111eb;
+}
+
+/// Each value is spread on its own, so that the processor can spread several at once.
 std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
     value *= 0xbf58476d1ce4e5b9;
-    value ^= value >> 31;
-    hash = (hash ^ value) * 0x94d049bb133111eb;
-    return hash ^ hash >> 29;
+    return fold(hash, value ^ value >> 31);
 }
 
 std::uint64_t mix(std::uint64_t hash, double value) {
@@ -62,7 +66,7 @@ std::uint64_t hash_of(const Command& command, std::span<const Placed> placements
         }
         break;
     }
-    return hash;
+    return hash ^ hash >> 29;
 }
 
 struct Frame {
@@ -88,7 +92,7 @@ struct Grid {
 
     std::size_t index(int column, int row) const { return static_cast<std::size_t>(row) * columns + column; }
 
-    Box cells_of(const Box& pixels) const {
+    static Box cells_of(const Box& pixels) {
         return {pixels.left / kCellWidth, pixels.top / kCellHeight, (pixels.right - 1) / kCellWidth + 1,
                 (pixels.bottom - 1) / kCellHeight + 1};
     }
@@ -143,10 +147,10 @@ void fit_grid() {
 bool find_stale() {
     std::ranges::fill(grid.wanted, kUntouched);
     for (const Command& command : frame.commands) {
-        const Box cells = grid.cells_of(command.reach);
+        const Box cells = Grid::cells_of(command.reach);
         for (int row = cells.top; row < cells.bottom; ++row) {
             std::uint64_t* cell = &grid.wanted[grid.index(cells.left, row)];
-            for (int column = cells.left; column < cells.right; ++column, ++cell) *cell = mix(*cell, command.hash);
+            for (int column = cells.left; column < cells.right; ++column, ++cell) *cell = fold(*cell, command.hash);
         }
     }
     bool any = false;
@@ -167,7 +171,7 @@ void clear(const Box& box) {
 
 }  // namespace
 
-void record(Command command) {
+void record(const Command& command) {
     if (command.reach.empty()) return;
     if (command.shape == Shape::Fill && command.weight == raster::kSolid && command.reach == surface.whole()) {
         // What the last frame left in memory of its text is of no further use.
@@ -178,8 +182,8 @@ void record(Command command) {
     } else if (frame.commands.empty()) {
         frame.covers_all = false;
     }
-    command.hash = hash_of(command, frame.placements);
-    frame.commands.push_back(command);
+    Command& kept = frame.commands.emplace_back(command);
+    kept.hash = hash_of(kept, frame.placements);
     frame.recorded = true;
 }
 
@@ -213,9 +217,16 @@ void bring_up_to_date() {
     if (!frame.covers_all)
         grid.for_each_flagged(grid.stale, all, [](const Box& cells) { clear(Grid::pixels_of(cells)); });
     for (const Command& command : frame.commands) {
-        grid.for_each_flagged(grid.stale, grid.cells_of(command.reach), [&command](const Box& cells) {
-            raster::rasterise(command, frame.placements, Grid::pixels_of(cells));
-        });
+        const Box cells = Grid::cells_of(command.reach);
+        const auto draw = [&command](const Box& stale) {
+            raster::rasterise(command, frame.placements, Grid::pixels_of(stale));
+        };
+        if (cells.width() == 1 && cells.height() == 1) {
+            // Most of a frame's commands are small, and a short way past the general one pays.
+            if (grid.stale[grid.index(cells.left, cells.top)] != 0) draw(cells);
+        } else {
+            grid.for_each_flagged(grid.stale, cells, draw);
+        }
     }
     for (std::size_t i = 0; i < grid.stale.size(); ++i) grid.unshown[i] |= grid.stale[i];
 }

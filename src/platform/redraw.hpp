@@ -11,7 +11,7 @@
 namespace vesk::redraw {
 
 /// Adds a primitive to the frame. One that covers the whole canvas with solid ink begins a new frame.
-void record(raster::Command command);
+void record(const raster::Command& command);
 /// Where a text's glyphs wait for their `Shape::Glyphs` command.
 std::vector<raster::Placed>& placements();
 

@@ -137,7 +137,10 @@ TEST_F(Canvas, DrawsAgainOnlyWhatChangedAndEqualsTheWholeFrame) {
         switch (engine() % 8) {
         case 0: return in_clip([=] { px_rect({a.x, a.y, b.x / 2, b.y / 2}, colour, opacity); });
         case 1: return in_clip([=] { px_outline({a.x, a.y, b.x / 3, b.y / 3}, colour, opacity); });
-        case 2: return in_clip([=] { px_hatch({a.x, a.y, b.x, b.y}, colour, Slant::Rising, 3 + a.x / 40, opacity); });
+        case 2:
+            return in_clip([=] {
+                px_hatch({a.x, a.y, b.x, b.y}, colour, Slant::Rising, 3 + static_cast<int>(b.x) % 5, opacity);
+            });
         case 3:
         case 4: return in_clip([=] { px_line(a, b, colour, opacity); });
         case 5: return in_clip([=, r = any(0.3, 30)] { px_disc(a, r, colour, opacity); });
