@@ -1,4 +1,5 @@
-// The time of a whole drawn frame of each scene, beside the time to clear a buffer of the window's size.
+// The time of a drawn frame of each scene, as the program draws it and drawn whole, beside the time to clear a buffer
+// of the window's size.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -6,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/text.hpp"
 #include "platform/store.hpp"
 #include "platform/window.hpp"
 #include "screens/section.hpp"
@@ -58,6 +60,7 @@ void clear(benchmark::State& state) {
 }
 BENCHMARK(clear)->Apply(in_rounds);
 
+/// A frame as the program draws it: only what changed since the frame before reaches the pixels.
 void draw(benchmark::State& state) {
     const char* scene = kSceneNames.at(state.range(0));
     Stage stage(scene);
@@ -65,6 +68,18 @@ void draw(benchmark::State& state) {
     state.SetLabel(scene);
 }
 BENCHMARK(draw)->Apply(in_rounds)->DenseRange(0, kSceneNames.size() - 1);
+
+/// A frame whose every pixel is drawn, as the first one and those after a resize.
+void draw_whole(benchmark::State& state) {
+    const char* scene = kSceneNames.at(state.range(0));
+    Stage stage(scene);
+    for ([[maybe_unused]] auto iteration : state) {
+        canvas_forget();
+        stage.frame();
+    }
+    state.SetLabel(concat(scene, ", whole"));
+}
+BENCHMARK(draw_whole)->Apply(in_rounds)->DenseRange(0, kSceneNames.size() - 1);
 
 /// Prints the median of the rounds. The first result is the clear.
 class InClears : public benchmark::BenchmarkReporter {

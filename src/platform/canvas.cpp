@@ -289,6 +289,10 @@ void canvas_draw_into(std::uint32_t* pixels) {
     redraw::invalidate();
 }
 
+void canvas_forget() {
+    redraw::invalidate();
+}
+
 Image canvas_image() {
     redraw::bring_up_to_date();
     return {surface.width, surface.height, {surface.pixels, static_cast<std::size_t>(surface.width) * surface.height}};

@@ -49,6 +49,8 @@ int canvas_height();
 /// Draws into these pixels from now on, `canvas_width() * canvas_height()` of them in rows without gaps, which stay
 /// valid until the next call or resize; null for memory of the canvas's own. The next frame is drawn whole.
 void canvas_draw_into(std::uint32_t* pixels);
+/// Forgets what the pixels show, so that all of them are drawn again, as for a window whose pixels were lost.
+void canvas_forget();
 /// The pixels, with all that was drawn.
 Image canvas_image();
 /// The parts of the canvas whose pixels changed since the last call, brought up to date.

@@ -211,7 +211,14 @@ void bring_up_to_date() {
     if (!frame.recorded) return;
     frame.recorded = false;
     fit_grid();
+    const bool whole = !grid.known;
     if (!find_stale()) return;
+    if (whole) {
+        if (!frame.covers_all) clear(surface.whole());
+        draw_whole();
+        std::ranges::fill(grid.unshown, 1);
+        return;
+    }
 
     const Box all{0, 0, grid.columns, grid.rows};
     if (!frame.covers_all)
