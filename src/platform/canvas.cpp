@@ -147,23 +147,31 @@ float to_float(double length) {
     return static_cast<float>(clampf(length, -1e15, 1e15));
 }
 
-/// Draws the part within `mask` of a row of a round shape; `cover` turns four pixels' distances from the centre into
-/// their shares of the ink. The distances are stepped from the run's start, whatever part is drawn.
-template <class Cover>
-void round_run(Point centre, int y, int left, int right, const Box& mask, Ink ink, Weight weight, Cover cover) {
-    using Floats = float __attribute__((vector_size(16)));
-    using Ints = int __attribute__((vector_size(16)));
-    const int begin = std::max(left, mask.left);
-    const int end = std::min(right, mask.right);
-    if (begin >= end) return;
+using Floats = float __attribute__((vector_size(16)));
+using Ints = int __attribute__((vector_size(16)));
 
-    const float dy = to_float(y + 0.5 - centre.y);
+/// Where a run of a round shape starts to be drawn: the first group of four pixels that reaches into the mask, and the
+/// distances across of its pixels from the centre. They are stepped from the run's start, whatever part is drawn.
+struct RunStart {
+    int x;
+    Floats dx;
+};
+
+RunStart run_start(Point centre, int left, int begin) {
     Floats dx = to_float(left + 0.5 - centre.x) + Floats{0, 1, 2, 3};
     int x = left;
     for (; x + 4 <= begin; x += 4) dx += 4;
+    return {x, dx};
+}
+
+/// Draws the pixels from `begin` to `end` of a row of a round shape, whose run began at `start`; `cover` turns four
+/// pixels' distances from the centre into their shares of the ink.
+template <class Cover>
+void round_run(float dy, int y, RunStart start, int begin, int end, Ink ink, Weight weight, Cover cover) {
     // In the last row of the window's memory, a group must not reach past it.
     const int whole_groups_end = y + 1 < surface.height ? end : std::min(end, surface.width - 3);
-    for (; x < end; x += 4, dx += 4) {
+    Floats dx = start.dx;
+    for (int x = start.x; x < end; x += 4, dx += 4) {
         Floats distance = dx * dx + dy * dy;
         for (int i = 0; i < 4; ++i) distance[i] = std::sqrt(distance[i]);
         Floats share = cover(distance);
@@ -180,12 +188,25 @@ void round_run(Point centre, int y, int left, int right, const Box& mask, Ink in
     }
 }
 
+/// A run of a round shape from `left` to `right`, of which the part in `mask` is drawn.
+template <class Cover>
+void round_run(Point centre, int y, int left, int right, const Box& mask, Ink ink, Weight weight, Cover cover) {
+    const int begin = std::max(left, mask.left);
+    const int end = std::min(right, mask.right);
+    if (begin >= end) return;
+    round_run(to_float(y + 0.5 - centre.y), y, run_start(centre, left, begin), begin, end, ink, weight, cover);
+}
+
 void draw_disc(const Command& disc, const Box& mask) {
     const Box box = around(disc.from, disc.radius).within(disc.clip);
-    const Box rows = box.within(mask);
+    const Box part = box.within(mask);
+    if (part.empty()) return;
+    // Every row's run is the box's width, so they all start alike.
+    const RunStart start = run_start(disc.from, box.left, part.left);
     const auto cover = [edge = to_float(disc.radius + 0.5)](auto distance) { return edge - distance; };
-    for (int y = rows.top; y < rows.bottom; ++y) {
-        round_run(disc.from, y, box.left, box.right, mask, Ink(disc.colour), disc.weight, cover);
+    const Ink ink(disc.colour);
+    for (int y = part.top; y < part.bottom; ++y) {
+        round_run(to_float(y + 0.5 - disc.from.y), y, start, part.left, part.right, ink, disc.weight, cover);
     }
 }
 
