@@ -1,6 +1,8 @@
 #include "platform/files.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kLargestHexFile = std::size_t{4} << 20;
+constexpr std::string_view kDraftPrefix = ".draft-";
 
 std::error_code last_error() {
     return {errno, std::generic_category()};
@@ -46,6 +49,49 @@ bool write_durably(int file, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(written);
     }
     return fsync(file) == 0;
+}
+
+/// As `file_write` names its drafts: the prefix, the writer's process number, a dash and a random number.
+bool is_draft_name(std::string_view name) {
+    if (!name.starts_with(kDraftPrefix)) return false;
+    name.remove_prefix(kDraftPrefix.size());
+    const std::size_t dash = name.find('-');
+    return dash != std::string_view::npos && is_digits(name.substr(0, dash)) && is_digits(name.substr(dash + 1));
+}
+
+/// Whether the name in the folder still leads to the open file, and not to another or to nothing.
+bool still_named(int folder, const char* name, int file) {
+    struct stat named {};
+    struct stat opened {};
+    return fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(file, &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+/// A new draft in the folder, locked for as long as it is open, so that a program that starts meanwhile does not
+/// take it for one that a killed run left. Such a program may have removed it in the moment before the lock.
+int open_draft(int folder, std::string& name, mode_t mode) {
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        name = concat(kDraftPrefix, num_str(getpid()), "-", num_str(std::random_device()()));
+        const int file = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (file < 0) return file;
+        flock(file, LOCK_EX);  // where there are no locks, a removed draft only makes the write fail
+        if (still_named(folder, name.c_str(), file)) return file;
+        close(file);
+    }
+    errno = ENOENT;
+    return -1;
+}
+
+/// Unless it is a link, is another user's, or is still being written.
+void remove_abandoned_draft(int folder, const char* name) {
+    const Descriptor draft(openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!draft.is_open() || fstat(draft.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != geteuid() || flock(draft.get(), LOCK_EX | LOCK_NB) != 0) {
+        return;
+    }
+    if (still_named(folder, name, draft.get())) unlinkat(folder, name, 0);
 }
 
 /// Gives a finished draft its real name, in one step.
@@ -117,9 +163,8 @@ std::error_code file_write(const std::string& path, std::string_view bytes, Writ
     // The draft lies beside the target, so the two are always on one file system.
     const Descriptor folder(open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.is_open()) return last_error();
-    const std::string draft = concat(".draft-", num_str(getpid()), "-", num_str(std::random_device()()));
-    const Descriptor file(
-        openat(folder.get(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, options.owner_only ? 0600 : 0666));
+    std::string draft;
+    const Descriptor file(open_draft(folder.get(), draft, options.owner_only ? 0600 : 0666));
     if (!file.is_open()) return last_error();
 
     if (!write_durably(file.get(), bytes) ||
@@ -130,6 +175,21 @@ std::error_code file_write(const std::string& path, std::string_view bytes, Writ
     // EINVAL only says that this file system has no use for syncing a folder.
     if (!error && fsync(folder.get()) != 0 && errno != EINVAL) error = last_error();
     return error;
+}
+
+void remove_drafts(const std::string& folder) {
+    const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Listed without an allocation. This runs while the window's libraries may fork a helper, and under a sanitizer's
+    // allocator a helper that allocates hangs for good on a lock that this thread held at the fork.
+    alignas(dirent64) std::array<char, 4096> entries{};
+    ssize_t count = 0;
+    while (opened.is_open() && (count = getdents64(opened.get(), entries.data(), entries.size())) > 0) {
+        for (ssize_t at = 0; at < count;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(entries.data() + at);
+            if (is_draft_name(entry->d_name)) remove_abandoned_draft(opened.get(), entry->d_name);
+            at += entry->d_reclen;
+        }
+    }
 }
 
 std::string file_read_hex(const std::string& path) {

@@ -28,6 +28,10 @@ struct WriteOptions {
 /// Writes the file whole or not at all, and reports success only once it is on the disk.
 std::error_code file_write(const std::string& path, std::string_view bytes, WriteOptions options = {});
 
+/// Removes from the folder the drafts that `file_write` leaves when the program is killed during a write: files of
+/// its naming alone, never a link, and none that a running program is still writing.
+void remove_drafts(const std::string& folder);
+
 /// "" when the file cannot be read.
 std::string file_read_hex(const std::string& path);
 bool file_write_hex(const std::string& path, std::string_view hex);

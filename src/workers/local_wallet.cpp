@@ -27,7 +27,10 @@ Identity identity_from_seed(std::string_view seed) {
 }
 
 LocalWallet::LocalWallet(const std::string& data_dir, KdfSettings kdf)
-    : data_dir_(data_dir), path_(data_dir + "/local.wallet"), kdf_(kdf) {}
+    : data_dir_(data_dir), path_(data_dir + "/local.wallet"), kdf_(kdf) {
+    // Each is a whole copy of the seed, under a password that the user may since have retired.
+    remove_drafts(data_dir_);
+}
 
 bool LocalWallet::exists() const {
     return !file_is_absent(path_);

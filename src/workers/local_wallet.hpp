@@ -18,6 +18,7 @@ Identity identity_from_seed(std::string_view seed);
 
 class LocalWallet {
 public:
+    /// Removes the drafts of the wallet file that a killed run left in the folder.
     LocalWallet(const std::string& data_dir, KdfSettings kdf);
 
     /// Also true for a file that is damaged or cannot be read: nobody must be invited to create a new one over it.

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "backend/mock/mock.hpp"
 #include "core/demo.hpp"
@@ -13,6 +15,7 @@
 #include "ui/text.hpp"
 #include "workers/local_wallet.hpp"
 #include "workers/mnemonic.hpp"
+#include "workers/wallet_file.hpp"
 
 namespace vesk {
 namespace {
@@ -65,6 +68,14 @@ protected:
 
     static bool clipboard_holds(const std::string& text) {
         return eventually([&] { return VirtualDesktop::clipboard() == text; });
+    }
+
+    static std::vector<std::string> drafts_in(const std::string& folder) {
+        std::vector<std::string> drafts;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename().string().starts_with(".draft-")) drafts.push_back(entry.path().filename());
+        }
+        return drafts;
     }
 
     int copies_of(std::string_view text) const { return count_in_memory(program->id(), reversed(text)); }
@@ -152,6 +163,40 @@ TEST_F(Journey, NoSecretIsLeftInMemoryAfterALock) {
         EXPECT_EQ(copies_of(bytes_of({scancode, letter})), 0) << letter;
         EXPECT_EQ(copies_of(bytes_of({800, 480, 0, keycode})), 0) << letter;
     }
+}
+
+TEST_F(Journey, AChangeOfPasswordKilledAtAnyMomentLeavesOneWalletAndNoDraft) {
+    const std::string folder = home / "wallet";
+    const std::vector<std::string> options{"--data-dir", folder, "--fast-kdf"};
+    const std::string seed = *seed_from_phrase(kPhrase);
+    launch(options);
+    ASSERT_NO_FATAL_FAILURE(restore(true));
+
+    std::string_view password = kFirstPassword;
+    for (int round = 0; round < 30; ++round) {
+        const std::string_view next = password == kFirstPassword ? kSecondPassword : kFirstPassword;
+        VirtualDesktop::key("ctrl+6");
+        VirtualDesktop::type(concat("\t", password, "\t", next, "\t", next));
+        FolderWatch watch(folder);
+        Process enter({"xdotool", "key", "Return"});  // not waited for, so that the draft is seen as it is made
+        ASSERT_THAT(watch.next_made(), testing::StartsWith(".draft-"));
+        // From the moment the draft is made to some time after it has its real name.
+        std::this_thread::sleep_for(std::chrono::microseconds(round % 15 * 100));
+        ::kill(program->id(), SIGKILL);
+        program->wait();
+        enter.wait();
+
+        launch(options);
+        ASSERT_TRUE(sees_lock_screen());
+        EXPECT_THAT(drafts_in(folder), testing::IsEmpty()) << "after kill " << round;
+        const std::string file = contents(folder + "/local.wallet");
+        if (unseal_seed(file, next)) password = next;
+        const Result<std::string> opened = unseal_seed(file, password);
+        ASSERT_TRUE(opened && *opened == seed) << "after kill " << round;
+        VirtualDesktop::type(concat(password, "\n"));
+        ASSERT_TRUE(sees_wallet()) << "after kill " << round;
+    }
+    close();
 }
 
 }  // namespace

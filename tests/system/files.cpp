@@ -1,8 +1,12 @@
 #include "system/files.hpp"
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -29,6 +33,33 @@ FullDisk::FullDisk() {
 
 FullDisk::~FullDisk() {
     setrlimit(RLIMIT_FSIZE, &before_);
+}
+
+FolderWatch::FolderWatch(const std::string& folder) : descriptor_(inotify_init1(IN_CLOEXEC)) {
+    if (descriptor_ < 0 || inotify_add_watch(descriptor_, folder.c_str(), IN_CREATE) < 0) {
+        throw std::runtime_error("cannot watch " + folder);
+    }
+}
+
+FolderWatch::~FolderWatch() {
+    close(descriptor_);
+}
+
+std::string FolderWatch::next_made() {
+    constexpr int kPatienceMs = 60'000;
+    pollfd ready{.fd = descriptor_, .events = POLLIN, .revents = 0};
+    while (unread_.size() < sizeof(inotify_event)) {
+        if (poll(&ready, 1, kPatienceMs) != 1) return "";
+        std::array<char, 4096> events{};
+        const ssize_t count = read(descriptor_, events.data(), events.size());
+        if (count > 0) unread_.append(events.data(), count);
+    }
+    inotify_event event{};
+    std::memcpy(&event, unread_.data(), sizeof event);
+    const std::string_view padded = std::string_view(unread_).substr(sizeof event, event.len);
+    std::string name(padded.substr(0, padded.find('\0')));
+    unread_.erase(0, sizeof event + event.len);
+    return name;
 }
 
 std::string contents(const std::string& path) {

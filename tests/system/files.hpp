@@ -48,6 +48,22 @@ private:
     rlimit before_{};
 };
 
+/// Names the files made in a folder from the moment it is made, in the order they were made.
+class FolderWatch {
+public:
+    explicit FolderWatch(const std::string& folder);
+    ~FolderWatch();
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+
+    /// Waits for the next one; "" only after a patience that a working program never needs.
+    std::string next_made();
+
+private:
+    int descriptor_;
+    std::string unread_;
+};
+
 std::string contents(const std::string& path);
 /// Makes the missing folders too.
 void put(const std::string& path, std::string_view bytes);

@@ -149,6 +149,8 @@ TEST_F(WalletFile, SurvivesAKillDuringAChangeOfPassword) {
         succeeded(child);
         const Result<Phrase> under_old = wallet.reveal(kPassword);
         ASSERT_EQ(under_old ? *under_old : *wallet.reveal(kOtherPassword), words);
+        reopened();  // as the next run does
+        EXPECT_EQ(entries_in(dir.path()), 1) << "after kill " << round;
     }
 }
 
