@@ -23,11 +23,17 @@ struct Event {
     Modifiers modifiers{};
     std::string character{};
     Point at{};
+    bool during_hold = false;
 
     /// Letters and digits are commands only with Ctrl; alone they are part of the typing.
     bool is_typing() const {
         if (kind != Kind::Key) return kind == Kind::Character || kind == Kind::Backspace;
-        return !modifiers.ctrl && key != KeyName::Tab && key != KeyName::Enter && key != KeyName::Escape;
+        return !modifiers.ctrl && !moves_on();
+    }
+
+    /// Tab, Enter and Escape, with or without a modifier: the keys that move a screen on.
+    bool moves_on() const {
+        return kind == Kind::Key && (key == KeyName::Tab || key == KeyName::Enter || key == KeyName::Escape);
     }
 };
 
@@ -43,6 +49,7 @@ struct Frame {
 
 struct State {
     std::list<Event> queue;  // a list frees, and so wipes, each keystroke as soon as it is taken
+    bool holding = false;
     int settling = kSettleFrames;
     Point live_pointer = kPointerAway;
     Modifiers live_modifiers;
@@ -91,6 +98,26 @@ void take_command() {
     state.queue.pop_front();
 }
 
+void queue(Event event) {
+    event.during_hold = state.holding;
+    state.queue.push_back(std::move(event));
+}
+
+/// A click is dropped whole: a release is kept when its press came before the hold.
+void drop_what_came_during_the_hold() {
+    bool press_dropped = false;
+    for (auto event = state.queue.begin(); event != state.queue.end();) {
+        bool dropped = event->during_hold && event->moves_on();
+        if (event->kind == Event::Kind::Press) {
+            dropped = press_dropped = event->during_hold;
+        } else if (event->kind == Event::Kind::Release) {
+            dropped = std::exchange(press_dropped, false) && event->during_hold;
+        }
+        event->during_hold = false;
+        event = dropped ? state.queue.erase(event) : std::next(event);
+    }
+}
+
 /// Motion after a release that is still queued is no part of the drag.
 std::optional<Point> queued_release() {
     if (!state.button_down) return std::nullopt;
@@ -101,16 +128,16 @@ std::optional<Point> queued_release() {
 }  // namespace
 
 void input_key(KeyName key, Modifiers modifiers, bool repeat) {
-    if (!repeat) state.queue.push_back({.kind = Event::Kind::Key, .key = key, .modifiers = modifiers});
+    if (!repeat) queue({.kind = Event::Kind::Key, .key = key, .modifiers = modifiers});
 }
 
 void input_backspace() {
-    state.queue.push_back({.kind = Event::Kind::Backspace});
+    queue({.kind = Event::Kind::Backspace});
 }
 
 void input_text(std::string_view typed) {
     while (!typed.empty()) {
-        state.queue.push_back({.kind = Event::Kind::Character, .character = std::string(utf8_take(typed).bytes)});
+        queue({.kind = Event::Kind::Character, .character = std::string(utf8_take(typed).bytes)});
     }
 }
 
@@ -120,7 +147,7 @@ void input_modifiers(Modifiers held) {
 
 void input_button(bool down, Point at) {
     state.live_pointer = at;
-    state.queue.push_back({.kind = down ? Event::Kind::Press : Event::Kind::Release, .at = at});
+    queue({.kind = down ? Event::Kind::Press : Event::Kind::Release, .at = at});
 }
 
 void input_motion(Point to) {
@@ -141,6 +168,14 @@ bool input_pending() {
 
 void input_reset() {
     replace_wiped(state, {});
+}
+
+InputHold::InputHold() : inner_(std::exchange(state.holding, true)) {}
+
+InputHold::~InputHold() {
+    if (inner_) return;
+    drop_what_came_during_the_hold();
+    state.holding = false;
 }
 
 bool input_advance() {

@@ -53,6 +53,20 @@ bool input_pending();
 /// Drops everything, as for a window that has just opened.
 void input_reset();
 
+/// For as long as it lives, a wait holds the frame. The Enter, Escape, Tab and clicks that come meanwhile were aimed
+/// at a screen that the wait's answer may have changed, so they are dropped when it ends. Typing, Ctrl chords and
+/// all that was queued before it are kept.
+class InputHold {
+public:
+    InputHold();
+    ~InputHold();
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+private:
+    bool inner_;
+};
+
 // What a frame sees.
 
 /// Moves on to the next frame's input. True while events are being taken or are settling.

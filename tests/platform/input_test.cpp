@@ -104,6 +104,62 @@ TEST_F(InputQueue, ABurstOfTypingLandsInOrder) {
     EXPECT_EQ(tf_get("b"), "second");
 }
 
+TEST_F(InputQueue, AWaitThatHoldsTheFrameDropsTheCommandsThatCameMeanwhile) {
+    std::string seen;
+    show([&seen] {
+        field("a", {0, 0, 300, 44}, C_BLUE, {});
+        field("b", {0, 100, 300, 44}, C_BLUE, {});
+        for (const KeyName key : {KeyName::Tab, KeyName::Enter, KeyName::Escape, KeyName::L, KeyName::Digit1}) {
+            if (u_key(key)) seen += concat(u_ctrl() ? "ctrl+" : "", KEY_NAMES[static_cast<std::size_t>(key)], " ");
+        }
+        if (u_pressed()) seen += "click ";
+    });
+    using Inputs = std::vector<std::function<void()>>;
+    const auto key = [](KeyName name, Modifiers modifiers = {}) { return [=] { input_key(name, modifiers); }; };
+    const auto text = [](std::string_view typed) { return [=] { input_text(typed); }; };
+    const auto button = [](bool down) { return [=] { input_button(down, {500, 500}); }; };
+    const Inputs password_manager{text("first"), key(KeyName::Tab), text("second"), key(KeyName::Enter)};
+    struct Case {
+        Inputs before;
+        Inputs during;
+        std::string_view seen;
+        std::string_view typed;  ///< into the two fields
+    };
+    const std::vector<Case> cases{
+        {{}, {key(KeyName::Enter)}, "", "|"},
+        {{}, {key(KeyName::Enter, {.ctrl = true})}, "", "|"},
+        {{}, {key(KeyName::Escape)}, "", "|"},
+        {{}, {key(KeyName::Tab, {.shift = true})}, "", "|"},
+        {{}, {button(true), button(false)}, "", "|"},
+        {{}, {key(KeyName::L, {.ctrl = true})}, "ctrl+l ", "|"},
+        {{}, {key(KeyName::Digit1, {.ctrl = true})}, "ctrl+1 ", "|"},
+        {{}, {text("pass"), input_backspace, text("word")}, "", "pasword|"},
+        {{}, {button(true), button(false), text("first"), key(KeyName::Tab), text("second")}, "", "firstsecond|"},
+        {password_manager, {key(KeyName::Enter)}, "tab enter ", "first|second"},
+        {{button(true), button(false)}, {}, "click ", "|"},
+        {{button(true)}, {button(false)}, "click ", "|"},
+        {{button(true), [this] { settle(); }}, {button(false)}, "click ", "|"},  // the click that began the wait
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        input_reset();
+        tf_clear("a");
+        tf_clear("b");
+        focus_set("a");
+        settle();
+        seen.clear();
+
+        for (const auto& input : cases[i].before) input();
+        {
+            const InputHold hold;
+            for (const auto& input : cases[i].during) input();
+        }
+        settle();
+        EXPECT_EQ(seen, cases[i].seen) << "case " << i;
+        EXPECT_EQ(concat(tf_get("a"), "|", tf_get("b")), cases[i].typed) << "case " << i;
+        EXPECT_FALSE(u_down()) << "case " << i;
+    }
+}
+
 TEST_F(InputQueue, InputEndsASlowFramesWait) {
     show([] {});
     set_fps(10);

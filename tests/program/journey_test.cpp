@@ -70,6 +70,16 @@ protected:
         return eventually([&] { return VirtualDesktop::clipboard() == text; });
     }
 
+    /// Once the window has shown that many more frames: the walk beside the first-run screens moves in every one.
+    bool shows_more_frames(int count) const {
+        constexpr Rect kWalk{24, 150, 456, 370};
+        for (int shown = 0; shown < count; ++shown) {
+            const std::string before = desktop.pixels(kWalk);
+            if (!eventually([&] { return desktop.pixels(kWalk) != before; })) return false;
+        }
+        return true;
+    }
+
     static std::vector<std::string> drafts_in(const std::string& folder) {
         std::vector<std::string> drafts;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -128,6 +138,22 @@ TEST_F(Journey, APaymentOnTheDemo) {
     ASSERT_TRUE(desktop.sees({F_UI, 15}, C_TEXT, "That isn't an VSK address"));
     VirtualDesktop::click(100, 120);
     EXPECT_TRUE(desktop.sees({F_MONO, 24}, C_TEXT, "57.497616"));
+    close();
+}
+
+TEST_F(Journey, AnEnterPressedAgainWhileTheWalletIsMadeDoesNotPassOverThePhrase) {
+    launch({});  // and the key is derived in full, which takes a while
+    ASSERT_TRUE(sees_subtitle("Set up this computer's wallet."));
+    VirtualDesktop::click(800, 340);
+    ASSERT_TRUE(sees_subtitle("Choose a password to encrypt the wallet file."));
+    VirtualDesktop::type(concat(kFirstPassword, "\t", kFirstPassword, "\n"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    VirtualDesktop::type("\n");
+
+    constexpr std::string_view kPhraseShown = "Write these 24 words on paper, in this order.";
+    ASSERT_TRUE(sees_subtitle(kPhraseShown));
+    ASSERT_TRUE(shows_more_frames(6));
+    EXPECT_TRUE(sees_subtitle(kPhraseShown));
     close();
 }
 

@@ -133,6 +133,12 @@ Colour VirtualDesktop::pixel(int x, int y) const {
     return {static_cast<std::uint32_t>(XGetPixel(image.get(), 0, 0) & 0xFFFFFF)};
 }
 
+std::string VirtualDesktop::pixels(Rect box) const {
+    const auto image = connection_->grab(static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
+                                         static_cast<int>(box.h));
+    return {image->data, static_cast<std::size_t>(image->bytes_per_line) * image->height};
+}
+
 void VirtualDesktop::type(std::string_view text) {
     std::string keys(text);
     std::ranges::replace(keys, '\n', '\r');  // which is how xdotool spells Enter

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/geometry.hpp"
 #include "platform/fonts.hpp"
 #include "system/process.hpp"
 
@@ -25,6 +26,8 @@ public:
     bool sees(Font font, Colour colour, std::string_view text) const;
 
     Colour pixel(int x, int y) const;
+    /// The pixels in the box, to be compared with another look at it.
+    std::string pixels(Rect box) const;
 
     /// With no delay between the keys.
     static void type(std::string_view text);

@@ -7,6 +7,7 @@
 #include "backend/real/state.hpp"
 #include "platform/channel.hpp"
 #include "platform/clock.hpp"
+#include "platform/input.hpp"
 #include "platform/window.hpp"
 
 namespace vesk {
@@ -127,6 +128,8 @@ protocol::Answer wallet_call(const protocol::Request& request, double timeout_se
     const double deadline = epoch_now() + timeout_secs;
     auto& reply = st_edit(key::rep[id]);
 
+    window_poll();  // what was on its way before the wait stays the user's
+    const InputHold hold;
     for (bool sent = false; !reply && epoch_now() < deadline && window_is_open(); window_poll()) {
         sent = sent || try_send(request, id);
         mining_send_unsent_cfg();

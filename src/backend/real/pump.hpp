@@ -9,7 +9,8 @@ namespace vesk {
 void real_handle(const Value& message);
 
 /// Sends a request and waits for its reply, taking in every other message meanwhile. The time-out covers the wait
-/// for room in the channel too, and closing the window ends the wait.
+/// for room in the channel too, and closing the window ends the wait. Enter, Escape, Tab and clicks that come during
+/// the wait are dropped: they were pressed again at a screen that was not answering.
 protocol::Answer wallet_call(const protocol::Request& request, double timeout_secs);
 
 /// The same for a request that opens the wallet: only a success lifts the gate that `wallet_lock` put down.
