@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/canvas.hpp"
 #include "platform/clock.hpp"
@@ -41,8 +42,20 @@ public:
     double idle = 0;
     bool battery = false;
 
+    /// The window's own pixels, when they are given some of the canvas's size.
+    std::vector<std::uint32_t> memory;
+    /// How many frames were shown, and the parts that the last one showed.
+    int shown_frames = 0;
+    std::vector<Box> shown;
+
     bool is_open() const override { return open; }
-    void show(Image /*image*/, std::span<const Box> /*changed*/) override {}
+    std::uint32_t* pixels_for(int width, int height) override {
+        return memory.size() == static_cast<std::size_t>(width) * height ? memory.data() : nullptr;
+    }
+    void show(Image /*image*/, std::span<const Box> changed) override {
+        ++shown_frames;
+        shown.assign(changed.begin(), changed.end());
+    }
     void take_events(double secs) override { sleep_secs(secs); }
     std::string clipboard_text() override { return clipboard; }
     void set_clipboard_text(std::string_view text) override { clipboard = text; }

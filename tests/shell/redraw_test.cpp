@@ -8,6 +8,7 @@
 #include "screens/section.hpp"
 #include "support/frames.hpp"
 #include "system/scene_names.hpp"
+#include "ui/button.hpp"
 #include "ui/overlays.hpp"
 
 namespace vesk {
@@ -93,6 +94,51 @@ TEST_F(RedrawSession, EqualsTheWholeFrameEveryFrame) {
     start_unlocked();
     for (int action = 0; action < 1500 && !HasFailure(); ++action) act();
     EXPECT_GE(frames, 3000);
+}
+
+/// What reaches the window: only what changed, and everything when the window's pixels are new.
+class RedrawShown : public WidgetTest {
+protected:
+    static int area(const std::vector<Box>& boxes) {
+        int sum = 0;
+        for (const Box& box : boxes) sum += box.width() * box.height();
+        return sum;
+    }
+};
+
+TEST_F(RedrawShown, OnlyWhatChangedReachesTheWindow) {
+    constexpr int kWhole = kWindowWidth * kWindowHeight;
+    show([] { button({100, 100, 160, 40}, "Unlock", C_VIOLET, {}); });
+    EXPECT_EQ(area(desktop.shown), kWhole);
+
+    const int shown = desktop.shown_frames;
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(frame());
+    EXPECT_EQ(desktop.shown_frames, shown);  // drawn, but the same as before
+
+    hover({150, 120});
+    EXPECT_EQ(desktop.shown_frames, shown + 1);
+    EXPECT_GE(area(desktop.shown), 160 * 40);
+    EXPECT_LT(area(desktop.shown), kWhole / 50);
+
+    // The window's own memory, as a real one has, is drawn whole, and then only where the frame changes.
+    desktop.memory.assign(kWhole, 0);
+    frame();
+    EXPECT_EQ(area(desktop.shown), kWhole);
+    EXPECT_EQ(canvas_image().pixels.data(), desktop.memory.data());
+    EXPECT_EQ(desktop.memory, canvas_redrawn());
+    hover({500, 500});
+    EXPECT_LT(area(desktop.shown), kWhole / 50);
+    EXPECT_EQ(desktop.memory, canvas_redrawn());
+
+    const std::vector<std::uint32_t> lost = std::exchange(desktop.memory, std::vector<std::uint32_t>(kWhole));
+    frame();
+    EXPECT_EQ(area(desktop.shown), kWhole);
+    EXPECT_EQ(desktop.memory, canvas_redrawn());
+
+    canvas_resize(1000, 600);  // the memory no longer fits
+    frame();
+    EXPECT_EQ(area(desktop.shown), 1000 * 600);
+    EXPECT_NE(canvas_image().pixels.data(), desktop.memory.data());
 }
 
 }  // namespace
