@@ -97,7 +97,7 @@ Poly unpack(std::string_view& bytes, int bits) {
     return numbers;
 }
 
-/// A hash's output, for as long as it is read. libcrypto squeezes only once, so a longer run is hashed anew.
+/// A hash's output, for as long as it is read. `shake128` squeezes only once, so a longer run is hashed anew.
 class Stream {
 public:
     Stream(decltype(&shake128) hash, std::string seed) : hash_(hash), seed_(std::move(seed)) {}
