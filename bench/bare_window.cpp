@@ -3,9 +3,9 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
 
 int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
         } else {
             // A whole frame: every pixel written as fast as the processor writes memory, and the whole window shown.
             const SDL_Surface* surface = SDL_GetWindowSurface(window);
-            std::fill_n(static_cast<Uint32*>(surface->pixels), surface->pitch / 4 * surface->h,
-                        frame % 2 == 0 ? 0xFFFFFF : 0xFEFEFE);
+            std::wmemset(static_cast<wchar_t*>(surface->pixels), frame % 2 == 0 ? 0xFFFFFF : 0xFEFEFE,
+                         static_cast<std::size_t>(surface->pitch / 4 * surface->h));
             SDL_UpdateWindowSurface(window);
             due += 1 / fps;
         }
