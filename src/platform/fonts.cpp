@@ -64,8 +64,12 @@ public:
     const Bitmap& bitmap(FT_UInt index, double size, int phase) {
         const auto fixed_size = static_cast<FT_F26Dot6>(nearest(size * kPerPixel));
         const std::uint64_t key = static_cast<std::uint64_t>(fixed_size) << 32 | (index * kPhases + phase);
+        // Looking in the map for every glyph of every frame would cost more than drawing them.
+        Recent& recent = recent_[key * 0x9E3779B97F4A7C15 >> (64 - kRecentBits)];
+        if (recent.bitmap != nullptr && recent.key == key) return *recent.bitmap;
         const auto [entry, is_new] = bitmaps_.try_emplace(key);
         if (is_new) entry->second = render(index, fixed_size, phase);
+        recent = {key, &entry->second};
         return entry->second;
     }
 
@@ -103,7 +107,14 @@ private:
 
     std::unique_ptr<FT_FaceRec, decltype(&FT_Done_Face)> face_;
     std::array<Glyph, 128> ascii_;
-    std::unordered_map<std::uint64_t, Bitmap> bitmaps_;
+    std::unordered_map<std::uint64_t, Bitmap> bitmaps_;  // whose elements stay where they are
+
+    static constexpr int kRecentBits = 10;
+    struct Recent {
+        std::uint64_t key = 0;
+        const Bitmap* bitmap = nullptr;
+    };
+    std::array<Recent, std::size_t{1} << kRecentBits> recent_{};
 };
 
 /// A frame may still show the glyphs of a face that has been replaced, so none is ever released.
