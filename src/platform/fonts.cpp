@@ -61,16 +61,22 @@ public:
         return ascii_[byte];
     }
 
-    const Bitmap& bitmap(FT_UInt index, double size, int phase) {
+    /// A glyph's bitmap, and the box it takes relative to the pen, which can be read without touching the bitmap.
+    struct Found {
+        const Bitmap* bitmap = nullptr;
+        raster::Box box;
+    };
+
+    Found bitmap(FT_UInt index, double size, int phase) {
         const auto fixed_size = static_cast<FT_F26Dot6>(nearest(size * kPerPixel));
         const std::uint64_t key = static_cast<std::uint64_t>(fixed_size) << 32 | (index * kPhases + phase);
         // Looking in the map for every glyph of every frame would cost more than drawing them.
         Recent& recent = recent_[key * 0x9E3779B97F4A7C15 >> (64 - kRecentBits)];
-        if (recent.bitmap != nullptr && recent.key == key) return *recent.bitmap;
+        if (recent.found.bitmap != nullptr && recent.key == key) return recent.found;
         const auto [entry, is_new] = bitmaps_.try_emplace(key);
         if (is_new) entry->second = render(index, fixed_size, phase);
-        recent = {key, &entry->second};
-        return entry->second;
+        recent = {key, {&entry->second, entry->second.box}};
+        return recent.found;
     }
 
 private:
@@ -112,7 +118,7 @@ private:
     static constexpr int kRecentBits = 10;
     struct Recent {
         std::uint64_t key = 0;
-        const Bitmap* bitmap = nullptr;
+        Found found;
     };
     std::array<Recent, std::size_t{1} << kRecentBits> recent_{};
 };
@@ -198,12 +204,13 @@ void px_text(Font font, Point top_left, Colour colour, std::string_view text) {
         if (pen + reach_of_glyph > clip.left) {
             const double rounded = pen + 0.5 / kPhases + kNudge;
             const int x = raster::floor_pixel(rounded);
-            const Bitmap& bitmap = face->bitmap(glyph.index, font.size, static_cast<int>((rounded - x) * kPhases));
-            const raster::Box box = raster::Box{x + bitmap.box.left, baseline + bitmap.box.top, x + bitmap.box.right,
-                                                baseline + bitmap.box.bottom}
+            const auto [bitmap, glyph_box] =
+                face->bitmap(glyph.index, font.size, static_cast<int>((rounded - x) * kPhases));
+            const raster::Box box = raster::Box{x + glyph_box.left, baseline + glyph_box.top, x + glyph_box.right,
+                                                baseline + glyph_box.bottom}
                                         .within(clip);
             if (!box.empty()) {
-                placed.push_back({&bitmap, x, baseline});
+                placed.push_back({bitmap, x, baseline});
                 reach = {std::min(reach.left, box.left), std::min(reach.top, box.top), std::max(reach.right, box.right),
                          std::max(reach.bottom, box.bottom)};
             }
