@@ -168,7 +168,10 @@ TEST_F(Journey, NoSecretIsLeftInMemoryAfterALock) {
     VirtualDesktop::type("\t");
     desktop.set_clipboard(kSecondPassword);
     VirtualDesktop::key("ctrl+v");
-    VirtualDesktop::type(concat("\n\t", kFirstPassword, "\t", kSecondPassword, "\tdone"));
+    VirtualDesktop::type("\n");
+    // A Tab that comes while the wallet reveals the phrase is dropped, so the fields are typed into after it.
+    ASSERT_TRUE(desktop.sees({F_UI, 15}, C_TEXT_DIM, "Hides automatically in 60 s"));
+    VirtualDesktop::type(concat("\t", kFirstPassword, "\t", kSecondPassword, "\tdone"));
     ASSERT_TRUE(desktop.sees({F_UI, 16}, C_RED, "New passwords don't match."));
 
     std::vector<std::string> secrets{std::string(kFirstPassword), std::string(kSecondPassword)};
