@@ -179,8 +179,8 @@ std::error_code file_write(const std::string& path, std::string_view bytes, Writ
 
 void remove_drafts(const std::string& folder) {
     const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    // Listed without an allocation. This runs while the window's libraries may fork a helper, and under a sanitizer's
-    // allocator a helper that allocates hangs for good on a lock that this thread held at the fork.
+    // Listed without an allocation. This runs while the window's libraries may fork a child, and under a sanitizer's
+    // allocator a child that allocates hangs for good on a lock that this thread held at the fork.
     alignas(dirent64) std::array<char, 4096> entries{};
     ssize_t count = 0;
     while (opened.is_open() && (count = getdents64(opened.get(), entries.data(), entries.size())) > 0) {

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, RedrawScene, testing::ValuesIn(kSceneNames),
                          [](const auto& scene) { return testing::PrintToString(scene.index); });
 
 /// A user who does a little of everything, on the demo.
-class RedrawSession : public Redraw {
+class RedrawUser : public Redraw {
 protected:
     int below(int limit) { return static_cast<int>(engine() % limit); }
 
@@ -90,7 +90,7 @@ protected:
     std::mt19937 engine{20'261'229};
 };
 
-TEST_F(RedrawSession, EqualsTheWholeFrameEveryFrame) {
+TEST_F(RedrawUser, EqualsTheWholeFrameEveryFrame) {
     start_unlocked();
     for (int action = 0; action < 1500 && !HasFailure(); ++action) act();
     EXPECT_GE(frames, 3000);
