@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
             // A whole frame: every pixel written as fast as the processor writes memory, and the whole window shown.
             const SDL_Surface* surface = SDL_GetWindowSurface(window);
             std::wmemset(static_cast<wchar_t*>(surface->pixels), frame % 2 == 0 ? 0xFFFFFF : 0xFEFEFE,
-                         static_cast<std::size_t>(surface->pitch / 4 * surface->h));
+                         static_cast<std::size_t>(surface->pitch / 4) * surface->h);
             SDL_UpdateWindowSurface(window);
             due += 1 / fps;
         }
